@@ -8,33 +8,33 @@
 namespace decimal {
 
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A string, intermediate result or 16-bit count beyond its limit, or a value
 // beyond the range of its type.
 class OverflowError : public Error {
-public:
+  public:
     OverflowError() : Error("Overflow") {}
     using Error::Error;
 };
 
 class DivisionByZeroError : public Error {
-public:
+  public:
     DivisionByZeroError() : Error("Division by zero") {}
 };
 
 // Text that had to be read as a number and is not one.
 class InvalidNumberError : public Error {
-public:
+  public:
     explicit InvalidNumberError(const std::string& text)
         : Error("Not a number: \"" + text.substr(0, 40) + "\"") {}
 };
 
 // An operation outside its domain, such as the square root of a negative number.
 class DomainError : public Error {
-public:
+  public:
     using Error::Error;
 };
 

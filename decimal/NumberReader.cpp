@@ -10,14 +10,20 @@ namespace {
 
 constexpr int64_t kExponentLimit = int64_t{1} << 40;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
 std::optional<NumberParts> ReadNumber(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
 
     NumberParts parts;
     std::size_t i = 0;
@@ -81,7 +87,9 @@ std::optional<NumberParts> ReadNumber(std::string_view text) {
     return parts;
 }
 
-bool IsNumber(std::string_view text) { return ReadNumber(text).has_value(); }
+bool IsNumber(std::string_view text) {
+    return ReadNumber(text).has_value();
+}
 
 double ToDouble(std::string_view text) {
     const std::optional<NumberParts> parts = ReadNumber(text);
