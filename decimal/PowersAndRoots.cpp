@@ -78,6 +78,13 @@ std::string WholePower(std::string_view base, int exponent) {
     for (char c : operand.body) {
         if (c != '.') digits += static_cast<char>('0' + detail::DigitValue(c));
     }
+    // The power so far has at least this many digits; far beyond the limit
+    // no product is formed.
+    const std::size_t significant = StripFrontZeros(digits).size();
+    if (significant > 1 &&
+        static_cast<std::size_t>(exponent - 1) * (significant - 1) > kMaxStringLength) {
+        throw OverflowError();
+    }
     const BigInteger factor(digits);
     const BigInteger previous = BigInteger::Power(factor, static_cast<unsigned long>(exponent - 1));
 
