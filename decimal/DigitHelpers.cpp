@@ -13,13 +13,11 @@ namespace detail {
 Operand ReadOperand(std::string_view text) {
     CheckLength(text);
     Operand operand;
-    std::string s = RemoveCommasAndSpaces(text);
-    std::size_t start = 0;
-    if (!s.empty() && s.front() == '-') {
+    operand.body = RemoveCommasAndSpaces(text);
+    if (!operand.body.empty() && operand.body.front() == '-') {
         operand.negative = true;
-        start = 1;
+        operand.body.erase(0, 1);
     }
-    operand.body.assign(s, start);
     const std::size_t point = operand.body.find('.');
     if (point != std::string::npos) {
         std::replace(operand.body.begin() + static_cast<std::ptrdiff_t>(point) + 1,
@@ -87,11 +85,10 @@ std::string StripFraction(std::string_view s) {
 
 std::string RemoveCommasAndSpaces(std::string_view s) {
     detail::CheckLength(s);
-    std::string result;
-    result.reserve(s.size());
-    for (char c : s) {
-        if (c != ',' && c != ' ') result += c;
-    }
+    std::string result(s);
+    result.erase(
+        std::remove_if(result.begin(), result.end(), [](char c) { return c == ',' || c == ' '; }),
+        result.end());
     return result;
 }
 

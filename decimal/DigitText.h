@@ -15,8 +15,10 @@ namespace decimal::detail {
 inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// The digit's value; any other character reads as 0.
 inline int DigitValue(char c) {
-    return IsDigit(c) ? c - '0' : 0;
+    const unsigned value = static_cast<unsigned char>(c) - unsigned{'0'};
+    return value < 10 ? static_cast<int>(value) : 0;
 }
 
 // Throws OverflowError when a string is longer than the library's limit.
@@ -43,6 +45,14 @@ inline int PositionOf(std::string_view s, char c) {
 }
 
 bool HasNonZeroDigit(std::string_view s);
+
+// Index of the first digit 1 to 9 at or after from, npos when there is none.
+inline std::size_t FindSignificant(std::string_view s, std::size_t from = 0) {
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (s[i] >= '1' && s[i] <= '9') return i;
+    }
+    return std::string_view::npos;
+}
 
 // The shift of ShiftDecPoint for counts beyond 16 bits (same convention).
 std::string ShiftPoint(std::string_view s, int p);

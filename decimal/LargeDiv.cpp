@@ -38,7 +38,7 @@ int TakeOutPoint(std::string& s, int point, int keep) {
 }
 
 int FirstSignificant(std::string_view s) {
-    const std::size_t at = s.find_first_of("123456789");
+    const std::size_t at = detail::FindSignificant(s);
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 

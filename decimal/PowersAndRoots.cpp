@@ -33,7 +33,7 @@ std::string DoubleRoot(std::string_view x) {
 // s cut to the given number of significant figures; digits before the point
 // are never cut.
 std::string CutToFigures(const std::string& s, int figures) {
-    const std::size_t first = s.find_first_of("123456789");
+    const std::size_t first = detail::FindSignificant(s);
     if (first == std::string::npos) return s;
     std::size_t end = first;
     for (int seen = 0; end < s.size() && seen < figures; ++end) {
