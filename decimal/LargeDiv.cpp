@@ -97,7 +97,6 @@ std::string LargeDiv(int16_t& count, std::string_view dividend, std::string_view
     // a round whose digit is 0 brings down a second one and writes its digit
     // too, counting for two rounds.
     const BigInteger divisorValue(divisorDigits);
-    CheckLength(static_cast<std::size_t>(firstRound + rounds));
     std::string quotient =
         BigInteger::Quotient(BigInteger(broughtDown(firstRound + rounds)), divisorValue).ToString();
     // The first round's digits (usually one) stand before the rounds digits
