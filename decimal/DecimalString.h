@@ -64,9 +64,9 @@ std::string LargeMultiply(std::string_view a, std::string_view b);
 // count starting at its first significant figure; the integer part is never
 // cut). A zero divisor raises DivisionByZeroError. A count below 1 counts as 1.
 std::string LargeDiv(int16_t& count, std::string_view dividend, std::string_view divisor);
-// The square root of x: a 29-figure seed refined once in the long arithmetic,
-// so good to about 56 figures; for counts below 30 the result is cut to count
-// significant figures. Falls back to the double-precision root when the seed
+// The square root of x: a 29-figure seed refined by Newton steps in the long
+// arithmetic (one step up to 56 figures, then as many as the count needs);
+// for counts below 30 the result is cut to count significant figures. Falls back to the double-precision root when the seed
 // cannot be formed (x zero, beyond the 96-bit decimal range); a negative x
 // raises DomainError.
 std::string SquareRoot(int16_t& count, std::string_view x);

@@ -23,6 +23,8 @@ constexpr std::string_view kFactorialOverflow =
 
 // Figures of the seed: below this count the long steps still work to it.
 constexpr int kSeedFigures = 30;
+// Figures of the seed that are exact.
+constexpr int kSeedExactFigures = 28;
 
 std::string DoubleRoot(std::string_view x) {
     const double value = ToDouble(x);
@@ -116,10 +118,16 @@ std::string SquareRoot(int16_t& count, std::string_view x) {
         if (v.IsZero() || v.IsNegative()) return DoubleRoot(x);
         const Decimal96 s = Decimal96::FromDouble(std::sqrt(v.ToDouble()));
         const Decimal96 r = v / s;
-        const std::string t = NumberText(s - (s - r) / Decimal96(2));
-        const std::string q = LargeDiv(used, x, t);
-        const std::string h = LargeDiv(used, LargeAdd("-", t, q), "2");
-        root = LargeAdd("-", t, h);
+        // A Newton step in the long arithmetic doubles the seed's 28 good
+        // figures; beyond 56 the count needs more steps.
+        std::string t = NumberText(s - (s - r) / Decimal96(2));
+        for (int exact = kSeedExactFigures;; exact *= 2) {
+            const std::string q = LargeDiv(used, x, t);
+            const std::string h = LargeDiv(used, LargeAdd("-", t, q), "2");
+            t = LargeAdd("-", t, h);
+            if (exact * 2 >= used) break;
+        }
+        root = t;
     } catch (const Error&) {
         return DoubleRoot(x);
     }

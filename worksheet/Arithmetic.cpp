@@ -296,7 +296,9 @@ std::string UltraArithmetic::Power(const std::string& base, const std::string& e
     if (y == -2) return Divide("1", Multiply(base, base));
     if (y == -3) return Divide("1", Multiply(Multiply(base, base), base));
     if (y == 0.5 || y == -0.5) {
-        const std::string root = decimal::SquareRoot(figures_, base);
+        std::string root = decimal::SquareRoot(figures_, base);
+        // The double-precision fallback of the root may be in exponent form.
+        if (root.find('E') != std::string::npos) root = FromDouble(decimal::ToDouble(root));
         fellBack_ = true;
         return y > 0 ? root : Divide("1", root);
     }

@@ -89,6 +89,22 @@ TEST(SquareRoot, RefinesTheSeedInTheLongArithmetic) {
     EXPECT_EQ(SquareRoot(count, ".0001"), ".01");
 }
 
+TEST(SquareRoot, LargeCountsTakeMoreSteps) {
+    for (const int16_t figures : {int16_t{57}, int16_t{120}, int16_t{500}}) {
+        for (const char* x : {"2", "12345.678", ".0005"}) {
+            int16_t count = figures;
+            const std::string root = SquareRoot(count, x);
+            // root * root differs from x only past the count's figures.
+            const std::string error = LargeAdd("-", x, LargeMultiply(root, root));
+            const std::string magnitude = error.front() == '-' ? error.substr(1) : error;
+            const std::size_t leadingZeros = magnitude.find_first_not_of('0', 1) - 1;
+            EXPECT_EQ(magnitude.front(), '.') << x << " to " << figures;
+            EXPECT_GE(leadingZeros + 5, static_cast<std::size_t>(figures))
+                << x << " to " << figures;
+        }
+    }
+}
+
 TEST(SquareRoot, SmallCountsGiveThatManyCorrectFigures) {
     struct Case {
         int16_t count;
