@@ -93,6 +93,7 @@ class AddOperand {
         unsigned char* whole = field + (integers - integerCount);
         for (std::size_t i = 0; i < integerCount; ++i)
             whole[i] = Digit(body[i]);
+        if (fractionCount == 0) return;
         unsigned char* fraction = field + integers;
         const char* fractionDigits = body + point_ + 1;
         for (std::size_t j = 0; j < fractionCount; ++j)
