@@ -27,7 +27,7 @@ namespace worksheet::detail {
 // Characters a repeat loop may scan in one evaluation. Ordinary worksheets
 // stay far below it; a runaway "<repeat n>" ends as an error instead of
 // freezing the program.
-inline constexpr std::uint64_t kScanBudget = 50'000'000;
+inline constexpr std::uint64_t kScanBudget = 20'000'000;
 
 inline bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
