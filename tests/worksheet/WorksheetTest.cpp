@@ -226,6 +226,24 @@ TEST_F(Engine, VoyageEndsTheEvaluation) {
     EXPECT_TRUE(host_.typed.empty());
 }
 
+TEST_F(Engine, DisplayModeAndBack) {
+    display_.displayRequested = true;
+    const std::string shown = Calculate("Apples 5*1.20 {}\nTotal: ");
+    EXPECT_EQ(shown.find('*'), std::string::npos);
+    EXPECT_NE(shown.find("Total: 6.00"), std::string::npos);
+    EXPECT_TRUE(display_.InDisplayMode());
+    EXPECT_FALSE(display_.CalculateButtonsEnabled());
+    EXPECT_EQ(host_.information.rfind(U"Your Tabulor is in Display Mode.", 0), 0u);
+    // Whatever the document holds now, the next calculation restores it.
+    EXPECT_EQ(Calculate("edited by the user"), "Apples 5*1.20 {6.00}\nTotal: 6.00");
+    EXPECT_FALSE(display_.InDisplayMode());
+    EXPECT_EQ(host_.information.rfind(U"Your Tabulor is safely back in Working Mode.", 0), 0u);
+    // In every precision.
+    display_.displayRequested = true;
+    EXPECT_EQ(Calculate("<hp> 2 [two] = ").find('['), std::string::npos);
+    EXPECT_EQ(Calculate("x"), "<hp> 2 [two] = 2.00");
+}
+
 TEST(Preparation, StripTrailingNumber) {
     EXPECT_EQ(StripTrailingNumber(U"Total = 1,234.50\r\n"), U"Total = ");
     EXPECT_EQ(StripTrailingNumber(U"ab"), U"ab");
