@@ -55,4 +55,10 @@ BigInteger BigInteger::Factorial(unsigned long n) {
     return result;
 }
 
+BigInteger BigInteger::SquareRoot(const BigInteger& a) {
+    BigInteger result;
+    mpz_sqrt(result.value_, a.value_);
+    return result;
+}
+
 }  // namespace decimal::detail

@@ -32,6 +32,7 @@ class BigInteger {
     static BigInteger Quotient(const BigInteger& a, const BigInteger& b);  // truncated
     static BigInteger Power(const BigInteger& base, unsigned long exponent);
     static BigInteger Factorial(unsigned long n);
+    static BigInteger SquareRoot(const BigInteger& a);  // truncated
 
   private:
     mpz_t value_;

@@ -46,7 +46,10 @@ struct Layout {
 
 std::string WithSign(std::string magnitude, bool negative) {
     if (!detail::HasNonZeroDigit(magnitude)) return "0";
-    if (negative) magnitude.insert(magnitude.begin(), '-');
+    if (negative) {
+        magnitude.insert(magnitude.begin(), '-');
+        CheckLength(magnitude);
+    }
     return magnitude;
 }
 
@@ -164,7 +167,10 @@ class ColumnPair {
         if (detail::FindSignificant(out, begin) >= end) return "0";
         out.resize(end);
         out.erase(0, begin);
-        if (negate) out.insert(out.begin(), '-');
+        if (negate) {
+            out.insert(out.begin(), '-');
+            CheckLength(out.size());
+        }
         return out;
     }
 

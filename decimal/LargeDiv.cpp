@@ -4,6 +4,7 @@
 // digit at a time and find each quotient digit by repeated subtraction, are
 // replaced by one whole-number division that gives the same digits.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,44 @@ int TakeOutPoint(std::string& s, int point, int keep) {
     }
     s = StripFrontZeros(RemoveDP(s, static_cast<int16_t>(point), static_cast<int16_t>(length)));
     return length - point;
+}
+
+// digits / divisor for a divisor below 10^9, nine digits at a time; the
+// quotient without leading zeros ("0" for zero).
+std::string ShortQuotient(std::string_view digits, uint64_t divisor) {
+    std::string quotient;
+    quotient.reserve(digits.size());
+    uint64_t remainder = 0;
+    std::size_t at = 0;
+    // The first chunk takes what is left over from whole chunks of nine.
+    std::size_t chunk = digits.size() % 9 == 0 ? 9 : digits.size() % 9;
+    while (at < digits.size()) {
+        uint64_t value = 0;
+        uint64_t scale = 1;
+        for (std::size_t i = 0; i < chunk; ++i) {
+            value = value * 10 + static_cast<uint64_t>(digits[at + i] - '0');
+            scale *= 10;
+        }
+        remainder = remainder * scale + value;  // below 10^18
+        uint64_t part = remainder / divisor;
+        remainder %= divisor;
+        const std::size_t end = quotient.size() + chunk;
+        quotient.resize(end);
+        for (std::size_t i = end; i-- > end - chunk;) {
+            quotient[i] = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+        at += chunk;
+        chunk = 9;
+    }
+    const std::size_t first = quotient.find_first_not_of('0');
+    return first == std::string::npos ? "0" : quotient.substr(first);
+}
+
+std::string Quotient(const std::string& digits, const std::string& divisorDigits) {
+    const std::string divisor = StripFrontZeros(divisorDigits);
+    if (divisor.size() <= 9) return ShortQuotient(digits, std::stoull(divisor));
+    return BigInteger::Quotient(BigInteger(digits), BigInteger(divisorDigits)).ToString();
 }
 
 int FirstSignificant(std::string_view s) {
@@ -96,9 +135,7 @@ std::string LargeDiv(int16_t& count, std::string_view dividend, std::string_view
     // Every later round brings down one digit and writes one quotient digit;
     // a round whose digit is 0 brings down a second one and writes its digit
     // too, counting for two rounds.
-    const BigInteger divisorValue(divisorDigits);
-    std::string quotient =
-        BigInteger::Quotient(BigInteger(broughtDown(firstRound + rounds)), divisorValue).ToString();
+    std::string quotient = Quotient(broughtDown(firstRound + rounds), divisorDigits);
     // The first round's digits (usually one) stand before the rounds digits
     // that the later rounds can reach.
     if (static_cast<int>(quotient.size()) <= rounds) {
@@ -120,7 +157,10 @@ std::string LargeDiv(int16_t& count, std::string_view dividend, std::string_view
     std::string result = detail::StripFraction(detail::ShiftPoint(quotient, e));
     result = StripFrontZeros(result);
     if (!detail::HasNonZeroDigit(result)) return "0";
-    if (top.negative != bottom.negative) result.insert(result.begin(), '-');
+    if (top.negative != bottom.negative) {
+        result.insert(result.begin(), '-');
+        CheckLength(result);
+    }
     return result;
 }
 

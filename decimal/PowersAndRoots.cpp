@@ -1,6 +1,7 @@
 // Square root, powers and factorials of decimal number strings.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ constexpr std::string_view kFactorialOverflow =
 
 // Figures of the seed: below this count the long steps still work to it.
 constexpr int kSeedFigures = 30;
-// Figures of the seed that are exact.
-constexpr int kSeedExactFigures = 28;
+// Figures that the seed and one Newton step give.
+constexpr int kOneStepFigures = 56;
 
 std::string DoubleRoot(std::string_view x) {
     const double value = ToDouble(x);
@@ -101,8 +102,38 @@ std::string WholePower(std::string_view base, int exponent) {
     std::string result =
         Placed(BigInteger::Product(previous, factor), baseWidths.fraction * exponent);
     if (!detail::HasNonZeroDigit(result)) return "0";
-    if (operand.negative && exponent % 2 == 1) result.insert(result.begin(), '-');
+    if (operand.negative && exponent % 2 == 1) {
+        result.insert(result.begin(), '-');
+        CheckLength(result);
+    }
     return result;
+}
+
+// The square root of a positive number string, truncated to the given
+// significant figures.
+std::string ExactRoot(std::string_view x, int figures) {
+    const detail::Operand operand = detail::ReadOperand(x);
+    const Widths widths(operand.body);
+    std::string digits;
+    for (char c : operand.body) {
+        if (c != '.') digits += static_cast<char>('0' + detail::DigitValue(c));
+    }
+    digits = StripFrontZeros(digits);
+    // digits * 10^(shift - fraction) has a root of at least figures + 1
+    // digits, with shift - fraction even.
+    long shift = 2L * (figures + 1) - static_cast<long>(digits.size());
+    if ((shift + widths.fraction) % 2 != 0) ++shift;
+    const std::string scaled =
+        shift >= 0
+            ? digits + std::string(static_cast<std::size_t>(shift), '0')
+            : digits.substr(0, static_cast<std::size_t>(static_cast<long>(digits.size()) + shift));
+    std::string root = BigInteger::SquareRoot(BigInteger(scaled)).ToString();
+    // root * 10^-((shift + fraction) / 2), cut to the figures
+    int exponent = -static_cast<int>((shift + widths.fraction) / 2);
+    exponent += static_cast<int>(root.size()) - figures;
+    root.resize(static_cast<std::size_t>(figures));
+    if (exponent > 0) ++exponent;
+    return StripFrontZeros(detail::StripFraction(detail::ShiftPoint(root, exponent)));
 }
 
 }  // namespace
@@ -110,24 +141,25 @@ std::string WholePower(std::string_view base, int exponent) {
 std::string SquareRoot(int16_t& count, std::string_view x) {
     CheckLength(x);
     const int figures = std::max<int>(count, 1);
-    const int16_t working = static_cast<int16_t>(std::max(figures, kSeedFigures));
-    int16_t used = working;
+    std::optional<Decimal96> v;
+    try {
+        v = Decimal96::Parse(x);
+    } catch (const Error&) {
+    }
+    if (!v || v->IsZero() || v->IsNegative()) return DoubleRoot(x);
+    // One Newton step doubles the seed's good figures: beyond that the root
+    // is worked out exactly.
+    if (figures > kOneStepFigures) return ExactRoot(x, figures);
+
+    int16_t used = static_cast<int16_t>(std::max(figures, kSeedFigures));
     std::string root;
     try {
-        const Decimal96 v = Decimal96::Parse(x);
-        if (v.IsZero() || v.IsNegative()) return DoubleRoot(x);
-        const Decimal96 s = Decimal96::FromDouble(std::sqrt(v.ToDouble()));
-        const Decimal96 r = v / s;
-        // A Newton step in the long arithmetic doubles the seed's 28 good
-        // figures; beyond 56 the count needs more steps.
-        std::string t = NumberText(s - (s - r) / Decimal96(2));
-        for (int exact = kSeedExactFigures;; exact *= 2) {
-            const std::string q = LargeDiv(used, x, t);
-            const std::string h = LargeDiv(used, LargeAdd("-", t, q), "2");
-            t = LargeAdd("-", t, h);
-            if (exact * 2 >= used) break;
-        }
-        root = t;
+        const Decimal96 s = Decimal96::FromDouble(std::sqrt(v->ToDouble()));
+        const Decimal96 r = *v / s;
+        const std::string t = NumberText(s - (s - r) / Decimal96(2));
+        const std::string q = LargeDiv(used, x, t);
+        const std::string h = LargeDiv(used, LargeAdd("-", t, q), "2");
+        root = LargeAdd("-", t, h);
     } catch (const Error&) {
         return DoubleRoot(x);
     }

@@ -280,6 +280,28 @@ void SeriesEGmp(benchmark::State& state) {
     }
 }
 
+// The same with every value passing through text between steps, as it does
+// in the calculator's boxes.
+void SeriesEGmpText(benchmark::State& state) {
+    for (auto _ : state) {
+        Mpz scale;
+        PowerOfTen(scale.get(), kFigures);
+        std::string term = scale.Text();
+        std::string memory = term;
+        Mpz a;
+        Mpz b;
+        for (unsigned long k = 1; k <= 250; ++k) {
+            mpz_set_str(a.get(), term.c_str(), 10);
+            mpz_tdiv_q_ui(a.get(), a.get(), k);
+            term = a.Text();
+            mpz_set_str(b.get(), memory.c_str(), 10);
+            mpz_add(b.get(), b.get(), a.get());
+            memory = b.Text();
+        }
+        benchmark::DoNotOptimize(WithPoint(memory, kFigures));
+    }
+}
+
 void SeriesEReference(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -315,6 +337,24 @@ void RunningTotalGmp(benchmark::State& state) {
             mpz_add(total.get(), total.get(), addend.get());
         }
         benchmark::DoNotOptimize(total.Text());
+    }
+}
+
+// The same with the total read from and written back to text at every
+// addition, as a running total in a worksheet or a memory box is.
+void RunningTotalGmpText(benchmark::State& state) {
+    const Operands& d = Data();
+    for (auto _ : state) {
+        std::string total = "0";
+        Mpz sum;
+        Mpz addend;
+        for (int i = 0; i < kAdditions; ++i) {
+            mpz_set_str(sum.get(), total.c_str(), 10);
+            mpz_set_str(addend.get(), d.w7Addends[static_cast<std::size_t>(i % 1000)].c_str(), 10);
+            mpz_add(sum.get(), sum.get(), addend.get());
+            total = sum.Text();
+        }
+        benchmark::DoNotOptimize(total);
     }
 }
 
@@ -424,10 +464,12 @@ BENCHMARK(Power120Reference)->Name("W5_Power120/reference")->Unit(kMillisecond)-
 
 BENCHMARK(SeriesELibrary)->Name("W6_SeriesE500/library")->Unit(kMillisecond);
 BENCHMARK(SeriesEGmp)->Name("W6_SeriesE500/gmp")->Unit(kMillisecond);
+BENCHMARK(SeriesEGmpText)->Name("W6_SeriesE500/gmp_text")->Unit(kMillisecond);
 BENCHMARK(SeriesEReference)->Name("W6_SeriesE500/reference")->Unit(kMillisecond)->Iterations(1);
 
 BENCHMARK(RunningTotalLibrary)->Name("W7_RunningTotal100k/library")->Unit(kMillisecond);
 BENCHMARK(RunningTotalGmp)->Name("W7_RunningTotal100k/gmp")->Unit(kMillisecond);
+BENCHMARK(RunningTotalGmpText)->Name("W7_RunningTotal100k/gmp_text")->Unit(kMillisecond);
 BENCHMARK(RunningTotalReference)
     ->Name("W7_RunningTotal100k/reference")
     ->Unit(kMillisecond)

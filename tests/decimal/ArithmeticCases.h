@@ -190,6 +190,8 @@ inline constexpr LongCase kLongCases[] = {
     {"+", 0, "{1*16383}", ".{1*16383}", Outcome::kResult, "{1*16383}.{1*16383}",
      "aligned length at the limit"},
     {"-", 0, "1{0*32766}", "1", Outcome::kResult, "{9*32766}", "long borrow"},
+    {"+", 0, "-{9*32766}", "-1", Outcome::kOverflow, "", "the sign counts in the length"},
+    {"+", 0, "-{9*32765}", "-1", Outcome::kResult, "-1{0*32765}", "a signed result at the limit"},
     {"*", 0, "1{0*32764}", "10", Outcome::kResult, "1{0*32765}", "product size at the limit"},
     {"*", 0, "1{0*32765}", "10", Outcome::kOverflow, "", "product size past the limit"},
     {"*", 0, ".{0*32763}5", "2", Outcome::kResult, ".{0*32762}1", "long fraction"},

@@ -89,18 +89,26 @@ TEST(SquareRoot, RefinesTheSeedInTheLongArithmetic) {
     EXPECT_EQ(SquareRoot(count, ".0001"), ".01");
 }
 
-TEST(SquareRoot, LargeCountsTakeMoreSteps) {
+bool Positive(const std::string& s) { return s != "0" && s.front() != '-'; }
+
+TEST(SquareRoot, LargeCountsAreExactlyTruncated) {
     for (const int16_t figures : {int16_t{57}, int16_t{120}, int16_t{500}}) {
-        for (const char* x : {"2", "12345.678", ".0005"}) {
+        for (const char* x : {"2", "12345.678", ".0005", "99999999999999999999"}) {
             int16_t count = figures;
             const std::string root = SquareRoot(count, x);
-            // root * root differs from x only past the count's figures.
-            const std::string error = LargeAdd("-", x, LargeMultiply(root, root));
-            const std::string magnitude = error.front() == '-' ? error.substr(1) : error;
-            const std::size_t leadingZeros = magnitude.find_first_not_of('0', 1) - 1;
-            EXPECT_EQ(magnitude.front(), '.') << x << " to " << figures;
-            EXPECT_GE(leadingZeros + 5, static_cast<std::size_t>(figures))
-                << x << " to " << figures;
+            ASSERT_LE(SigFigs(root), figures) << x;
+            // root^2 <= x < (root + one unit in its last figure)^2; the
+            // root's first figure stands at 10^magnitude.
+            const std::size_t point = root.find('.');
+            const int magnitude =
+                point == std::string::npos ? static_cast<int>(root.size()) - 1
+                : point > 0                ? static_cast<int>(point) - 1
+                                           : -static_cast<int>(root.find_first_not_of('0', 1));
+            const std::string unit = ShiftDecPoint("1", static_cast<int16_t>(magnitude - figures + 1));
+            const std::string above = LargeAdd("+", root, unit);
+            EXPECT_FALSE(Positive(LargeAdd("-", LargeMultiply(root, root), x))) << x << " " << root;
+            EXPECT_TRUE(Positive(LargeAdd("-", LargeMultiply(above, above), x))) << x << " " << root;
+            EXPECT_EQ(count, figures);
         }
     }
 }

@@ -313,6 +313,7 @@ std::string LargeAdd(std::string_view op, std::string_view aIn, std::string_view
     // Steps 8 to 11.
     if (subtract) result = StripFrontZeros(result);
     if (negate) result.insert(0, "-");
+    CheckLength(result);
     if (PointAt(result) > 0) result = StripEndZeros(result);
     result = StripPointOffRight(result);
     if (!HasNonZeroDigit(result)) result = "0";
@@ -384,6 +385,7 @@ std::string LargeMultiply(std::string_view aIn, std::string_view bIn) {
     total = StripFrontZeros(total);
     if (!HasNonZeroDigit(total)) return "0";
     if (negate) total.insert(0, "-");
+    CheckLength(total);
     return total;
 }
 
@@ -532,6 +534,7 @@ std::string LargeDiv(int16_t& count, std::string_view dividendIn, std::string_vi
     result = StripFrontZeros(result);
     if (!HasNonZeroDigit(result)) return "0";
     if (negate) result.insert(0, "-");
+    CheckLength(result);
     return result;
 }
 
