@@ -328,19 +328,12 @@ class WorksheetScan {
     void Apply(Value v) {
         lastValue_ = v;
         if (suppress_) v = arith_.Zero();
-        const bool counts = !dollarMode_ || dollarSeen_;
         if (!IsNewTermSeparator(pendingOperator_)) {
+            // The term's earlier contribution comes out of the totals.
             if (applyToTotal_) {
                 termValue_ = runningTotal_;
-            } else if (counts) {
-                if (minusMode_) {
-                    runningTotal_ = arith_.Add(runningTotal_, termValue_);
-                    subtotal_ = arith_.Add(subtotal_, termValue_);
-                } else {
-                    runningTotal_ = arith_.Subtract(runningTotal_, termValue_);
-                    subtotal_ = arith_.Subtract(subtotal_, termValue_);
-                }
-                if (dollarMode_) dollarSeen_ = false;
+            } else {
+                ChangeTotals(termValue_, minusMode_);
             }
             if (negateNext_) {
                 v = arith_.Negate(v);
@@ -356,21 +349,26 @@ class WorksheetScan {
             }
         }
         if (pendingOperator_ != U' ') lastTerm_ = v;
-        if (!dollarMode_ || dollarSeen_) {
-            if (minusMode_) {
-                runningTotal_ = arith_.Subtract(runningTotal_, v);
-                subtotal_ = arith_.Subtract(subtotal_, v);
-            } else {
-                runningTotal_ = arith_.Add(runningTotal_, v);
-                subtotal_ = arith_.Add(subtotal_, v);
-            }
-            if (dollarMode_) dollarSeen_ = false;
-        }
+        ChangeTotals(v, !minusMode_);
         if (recording_) array_.push_back(v);
         termValue_ = applyToTotal_ ? runningTotal_ : v;
         buffer_.clear();
         applyToTotal_ = false;
         ++count_;
+    }
+
+    // Adds v to the running total and the subtotal, or subtracts it; in
+    // dollar mode only after a "$", which this uses up.
+    void ChangeTotals(const Value& v, bool add) {
+        if (dollarMode_ && !dollarSeen_) return;
+        if (add) {
+            runningTotal_ = arith_.Add(runningTotal_, v);
+            subtotal_ = arith_.Add(subtotal_, v);
+        } else {
+            runningTotal_ = arith_.Subtract(runningTotal_, v);
+            subtotal_ = arith_.Subtract(subtotal_, v);
+        }
+        if (dollarMode_) dollarSeen_ = false;
     }
 
     Value Combine(const Value& term, const Value& v) {
