@@ -82,6 +82,12 @@ TEST_F(Precision, ChoosingTheEngine) {
               "<up> <hp> <dp f> 1/3 = 0.3333333333333333333333333333");
 }
 
+TEST_F(Precision, UltraValuesFromDoublesAreDecimalNumbers) {
+    // A function's tiny double value is added as digits, not as "E-15" text.
+    EXPECT_EQ(Calculate("<up> <sin 3.14159265358979>() 1 = "),
+              "<up> <sin 3.14159265358979>(3.23108914886517E-15) 1 = 1.00000000000000323108914886517");
+}
+
 TEST_F(Precision, NegatingInUltraPrecision) {
     // A negated negative value is positive again.
     EXPECT_EQ(Calculate("<up> <a = -2> 3*-<a> = "), "<up> <a = -2> 3*-<a> = 6");

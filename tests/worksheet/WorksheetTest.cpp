@@ -194,6 +194,10 @@ TEST_F(Engine, MendedFaults) {
         {"8 (1 + 6)", "8 (1 + 6)15.00", "final bracket"},
         // Comments inside a repeat loop are written once.
         {"<repeat 3> [note] 1 <until> = ", "<repeat 3> [note] 1 <until> = 3.00", "repeat comment"},
+        // A line end that closes a marker opened inside a comment is written
+        // as itself, once.
+        {"[a | b\nc] 1 = ", "[a | b\nc] 1 = 1.00", "bar in a comment"},
+        {"[a { b\nc] 1 = ", "[a { b\nc] 1 = 1.00", "brace in a comment"},
     };
     ExpectAll(std::begin(cases), std::end(cases));
 
