@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "decimal/Decimal96.h"
+
 namespace decimal {
 
 inline constexpr std::size_t kMaxStringLength = 32767;
@@ -66,10 +68,14 @@ std::string LargeMultiply(std::string_view a, std::string_view b);
 std::string LargeDiv(int16_t& count, std::string_view dividend, std::string_view divisor);
 // The square root of x: a 29-figure seed refined by Newton steps in the long
 // arithmetic (one step up to 56 figures, then as many as the count needs);
-// for counts below 30 the result is cut to count significant figures. Falls back to the double-precision root when the seed
-// cannot be formed (x zero, beyond the 96-bit decimal range); a negative x
-// raises DomainError.
+// for counts below 30 the result is cut to count significant figures. Falls back to the
+// double-precision root when the seed cannot be formed (x zero, beyond the 96-bit decimal range); a
+// negative x raises DomainError.
 std::string SquareRoot(int16_t& count, std::string_view x);
+// The square root's 28-to-29-figure seed: one Newton step in the 96-bit
+// decimal from the double-precision root. Throws an Error when x is not a
+// number within that type's range, or is zero or negative.
+Decimal96 SquareRootSeed(std::string_view x);
 // base raised to exponent, where exponent is the text the user typed and is
 // compared as text: "0" gives 1, "-1" the long reciprocal, ".5" and "0.5" the
 // long square root, whole exponents 1 to 120 the exact power; any other

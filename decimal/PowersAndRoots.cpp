@@ -1,7 +1,6 @@
 // Square root, powers and factorials of decimal number strings.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -138,15 +137,23 @@ std::string ExactRoot(std::string_view x, int figures) {
 
 }  // namespace
 
+Decimal96 SquareRootSeed(std::string_view x) {
+    const Decimal96 v = Decimal96::Parse(x);
+    if (v.IsZero() || v.IsNegative()) throw DomainError("No seed for a root of zero or less");
+    const Decimal96 s = Decimal96::FromDouble(std::sqrt(v.ToDouble()));
+    const Decimal96 r = v / s;
+    return s - (s - r) / Decimal96(2);
+}
+
 std::string SquareRoot(int16_t& count, std::string_view x) {
     CheckLength(x);
     const int figures = std::max<int>(count, 1);
-    std::optional<Decimal96> v;
+    std::string t;
     try {
-        v = Decimal96::Parse(x);
+        t = NumberText(SquareRootSeed(x));
     } catch (const Error&) {
+        return DoubleRoot(x);
     }
-    if (!v || v->IsZero() || v->IsNegative()) return DoubleRoot(x);
     // One Newton step doubles the seed's good figures: beyond that the root
     // is worked out exactly.
     if (figures > kOneStepFigures) return ExactRoot(x, figures);
@@ -154,9 +161,6 @@ std::string SquareRoot(int16_t& count, std::string_view x) {
     int16_t used = static_cast<int16_t>(std::max(figures, kSeedFigures));
     std::string root;
     try {
-        const Decimal96 s = Decimal96::FromDouble(std::sqrt(v->ToDouble()));
-        const Decimal96 r = *v / s;
-        const std::string t = NumberText(s - (s - r) / Decimal96(2));
         const std::string q = LargeDiv(used, x, t);
         const std::string h = LargeDiv(used, LargeAdd("-", t, q), "2");
         root = LargeAdd("-", t, h);

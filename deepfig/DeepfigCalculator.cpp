@@ -156,10 +156,7 @@ std::string DoubleRoot(std::string_view x) {
 std::string HighPrecisionRoot(std::string_view x) {
     std::string text;
     try {
-        const Decimal96 v = Decimal96::Parse(x);
-        const Decimal96 s = Decimal96::FromDouble(std::sqrt(v.ToDouble()));
-        const Decimal96 r = v / s;
-        text = decimal::NumberText(s - (s - r) / Decimal96(2));
+        text = decimal::NumberText(decimal::SquareRootSeed(x));
     } catch (const decimal::Error&) {
         return DoubleRoot(x);
     }
