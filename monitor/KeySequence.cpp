@@ -1,7 +1,6 @@
 #include "monitor/KeySequence.h"
 
 #include <array>
-#include <cstdio>
 #include <type_traits>
 
 namespace monitor {
