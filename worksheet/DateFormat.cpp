@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/TextCodec.h"
+#include "worksheet/Characters.h"
 
 namespace worksheet {
 namespace {
@@ -25,24 +26,20 @@ struct Token {
     char32_t text = 0;      // kText: the character; kDesignator: its first letter
 };
 
-char32_t Lower(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
-}
-
 // Whether format at i starts with word (lower case), in either case.
 bool StartsWith(std::u32string_view format, std::size_t i, std::u32string_view word) {
     if (format.size() - i < word.size()) return false;
     for (std::size_t k = 0; k < word.size(); ++k) {
-        if (Lower(format[i + k]) != word[k]) return false;
+        if (AsciiLower(format[i + k]) != word[k]) return false;
     }
     return true;
 }
 
 // The same letter, in either case, from i on; at most limit.
 std::size_t RunLength(std::u32string_view format, std::size_t i, std::size_t limit) {
-    const char32_t letter = Lower(format[i]);
+    const char32_t letter = AsciiLower(format[i]);
     std::size_t run = 0;
-    while (run < limit && i + run < format.size() && Lower(format[i + run]) == letter)
+    while (run < limit && i + run < format.size() && AsciiLower(format[i + run]) == letter)
         ++run;
     return run;
 }
@@ -58,7 +55,7 @@ std::vector<Token> Tokenise(std::u32string_view format) {
         } else if (StartsWith(format, i, U"ampm")) {
             token = {Code::kDesignator, 4, c};
         } else {
-            switch (Lower(c)) {
+            switch (AsciiLower(c)) {
                 case U'd':
                     token = {Code::kDay, RunLength(format, i, 4), c};
                     break;
@@ -188,7 +185,7 @@ std::u32string FormatDateTime(const LocalDateTime& t, std::u32string_view format
 
 std::u32string DateCommandFormat(std::u32string_view argument) {
     if (argument.size() >= 2) return std::u32string(argument);
-    const char32_t choice = argument.empty() ? U'b' : Lower(argument[0]);
+    const char32_t choice = argument.empty() ? U'b' : AsciiLower(argument[0]);
     switch (choice) {
         case U'd':
             return U"mmmm d, yyyy";

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "worksheet/Characters.h"
+
 namespace worksheet {
 namespace {
 
@@ -31,16 +33,8 @@ constexpr std::u32string_view kDtBlank = U"   ";
 constexpr std::u32string_view kDtBack = U"\b\b\b";
 constexpr std::u32string_view kDigitBlank = U"  ";
 
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 bool IsOperator(char32_t c) {
     return c == U'*' || c == U'/' || c == U'\\' || c == U'+' || c == U'-' || c == U'^' || c == U'&';
-}
-
-char32_t Lower(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
 }
 
 // Shows nothing on paper: spaces, tabs, control characters, no-break space.
@@ -148,7 +142,7 @@ class Displayer {
                 if (dtLine_) Emit(kDtBack);
             } else {
                 if (dtLine_) Emit(kDtBlank);
-                if (Lower(p) == U'd' && Lower(c) == U't') dtLine_ = true;
+                if (AsciiLower(p) == U'd' && AsciiLower(c) == U't') dtLine_ = true;
             }
             return;
         }

@@ -1,11 +1,9 @@
 #include "worksheet/Preparation.h"
 
+#include "worksheet/Characters.h"
+
 namespace worksheet {
 namespace {
-
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
 
 bool EndsANumber(char32_t last, char32_t beforeLast) {
     switch (last) {
@@ -25,10 +23,6 @@ bool EndsANumber(char32_t last, char32_t beforeLast) {
 
 bool IsBreakOrBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n';
-}
-
-bool IsHighOperator(char32_t c) {
-    return c == U'*' || c == U'/' || c == U'^' || c == U'\\' || c == U'&';
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "decimal/NumberMask.h"
 #include "decimal/NumberReader.h"
 #include "platform/TextCodec.h"
+#include "worksheet/Characters.h"
 
 namespace worksheet {
 namespace {
@@ -64,14 +65,6 @@ constexpr Destination kDestinations[] = {
      "years"},
 };
 
-char32_t AsciiUpper(char32_t c) {
-    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
-}
-
-char32_t AsciiLower(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-}
-
 bool IsNumberText(std::u32string_view text) {
     return decimal::IsNumber(platform::Narrow(text));
 }
@@ -118,8 +111,7 @@ Voyage ReadArgument(std::u32string_view argument) {
                                                                    : " light years";
         return voyage;
     }
-    std::u32string name(text);
-    std::transform(name.begin(), name.end(), name.begin(), AsciiLower);
+    const std::u32string name = AsciiLower(text);
     for (const Destination& destination : kDestinations) {
         if (destination.name == name) {
             voyage.distance = destination.distance;

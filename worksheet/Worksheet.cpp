@@ -111,9 +111,9 @@ int16_t UltraDigitsOf(std::u32string_view text) {
     constexpr int16_t kDefault = 50;
     const std::size_t at = text.find(U"<up");
     if (at == std::u32string_view::npos || at + 4 >= text.size()) return kDefault;
-    if (text[at + 3] != U' ' || !detail::IsDigit(text[at + 4])) return kDefault;
+    if (text[at + 3] != U' ' || !IsDigit(text[at + 4])) return kDefault;
     double digits = 0;
-    for (std::size_t i = at + 4; i < text.size() && detail::IsDigit(text[i]); ++i) {
+    for (std::size_t i = at + 4; i < text.size() && IsDigit(text[i]); ++i) {
         digits = digits * 10 + static_cast<double>(text[i] - U'0');
     }
     return static_cast<int16_t>(std::min(digits, 32767.0));

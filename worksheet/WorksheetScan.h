@@ -15,6 +15,7 @@
 #include "decimal/NumberReader.h"
 #include "platform/TextCodec.h"
 #include "worksheet/Arithmetic.h"
+#include "worksheet/Characters.h"
 #include "worksheet/DateFormat.h"
 #include "worksheet/FormatResult.h"
 #include "worksheet/Preparation.h"
@@ -29,12 +30,6 @@ namespace worksheet::detail {
 // freezing the program.
 inline constexpr std::uint64_t kScanBudget = 20'000'000;
 
-inline bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-inline bool IsHighOperator(char32_t c) {
-    return c == U'*' || c == U'/' || c == U'^' || c == U'\\' || c == U'&';
-}
 inline bool IsWhitespace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n';
 }
@@ -44,15 +39,6 @@ inline bool IsNewTermSeparator(char32_t c) {
 // Characters of an old value inside a marker.
 inline bool IsValueCharacter(char32_t c) {
     return IsDigit(c) || c == U'.' || c == U',' || c == U'-' || c == U'E' || c == U'+';
-}
-inline char32_t Lower(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c + 32 : c;
-}
-inline std::u32string Lower(std::u32string_view s) {
-    std::u32string out(s);
-    for (char32_t& c : out)
-        c = Lower(c);
-    return out;
 }
 inline std::u32string_view Trim(std::u32string_view s) {
     while (!s.empty() && s.front() == U' ')
@@ -398,8 +384,8 @@ class WorksheetScan {
     // The command just closed by ">". Applies its value, inserts its text,
     // or returns the closing text that ends the evaluation.
     std::optional<std::u32string> RunCommand() {
-        const std::u32string name = Lower(commandName_);
-        const std::u32string argument = Lower(commandArgument_);
+        const std::u32string name = AsciiLower(commandName_);
+        const std::u32string argument = AsciiLower(commandArgument_);
         const std::u32string trimmed(Trim(argument));
         if (!argumentStarted_) return RunWithoutArgument(name);
 
