@@ -143,6 +143,14 @@ std::string SimulatedDesktop::SentKeys() const {
     return text;
 }
 
+std::vector<VirtualKey> SimulatedDesktop::LatchedKeys() const {
+    std::vector<VirtualKey> latched;
+    for (std::size_t key = 0; key < keys_.size(); ++key) {
+        if (keys_[key].latch) latched.push_back(static_cast<VirtualKey>(key));
+    }
+    return latched;
+}
+
 // --- The user and the clock
 
 void SimulatedDesktop::ScheduleUserKey(std::chrono::microseconds at, VirtualKey key, bool down) {

@@ -83,6 +83,9 @@ class SimulatedDesktop final : public Desktop {
     // A press and a release after `held`, starting now.
     void UserTap(VirtualKey key, std::chrono::microseconds held = std::chrono::milliseconds(30));
     void SetCapsLock(bool on) { capsLock_ = on; }
+    // Keys pressed since their last read, in key order: after the program
+    // has forgotten its own keys, only the user's are left.
+    std::vector<VirtualKey> LatchedKeys() const;
     void SetScreen(ScreenSize size) { screen_ = size; }
 
     // Everything the program sent, in order.

@@ -135,6 +135,16 @@ TEST_F(SimulatedDesktopTest, KeysTheProgramSendsSetTheLatchToo) {
     EXPECT_TRUE(desktop_.Sent()[2].down);
 }
 
+TEST_F(SimulatedDesktopTest, UnforgottenKeysStayLatched) {
+    Type(U"A");  // Shift and A
+    desktop_.UserTap('U');
+    EXPECT_EQ(desktop_.LatchedKeys(), (std::vector<VirtualKey>{kShift, 'A', 'U', kLeftShift}));
+    desktop_.ReadKeyState('A');
+    desktop_.ReadKeyState(kShift);
+    // Left Shift was never read: a forget of the generic key alone leaves it.
+    EXPECT_EQ(desktop_.LatchedKeys(), (std::vector<VirtualKey>{'U', kLeftShift}));
+}
+
 TEST_F(SimulatedDesktopTest, CapsLockTogglesOnEachPress) {
     EXPECT_FALSE(desktop_.CapsLockOn());
     desktop_.UserTap(kCapsLock);
