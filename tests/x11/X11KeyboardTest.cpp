@@ -179,6 +179,14 @@ TEST_F(X11KeyboardTest, OwnKeyHeldIsDownWithoutBeingPressed) {
     EXPECT_EQ(keyboard_->ReadKeyState(0xA2), (KeyState{false, false}));
 }
 
+TEST_F(X11KeyboardTest, KeyTheLayoutLacksGetsASpareKeycode) {
+    ASSERT_EQ(XKeysymToKeycode(user_.get(), XK_F13), 0) << "the layout already has F13";
+    keyboard_->SendKey(0x7C, true);  // F13
+    EXPECT_TRUE(WaitFor([&] { return keyboard_->ReadKeyState(0x7C).down; }));
+    keyboard_->SendKey(0x7C, false);
+    EXPECT_TRUE(WaitFor([&] { return !keyboard_->ReadKeyState(0x7C).down; }));
+}
+
 TEST_F(X11KeyboardTest, UserModifierSideAndGenericKey) {
     UserKey(XK_Shift_R, true);
     EXPECT_EQ(WaitForPress(0x10), (KeyState{true, true}));
