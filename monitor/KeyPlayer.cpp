@@ -15,6 +15,8 @@ using std::chrono::milliseconds;
 constexpr std::int32_t kLongestCodeDelayMs = 600'000;
 // Passes of event processing per second that a wait makes at least.
 constexpr double kPassesPerSecond = 20'000;
+// How long a paste may take to fetch the clipboard before the player goes on.
+constexpr milliseconds kFetchLimit{1000};
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -144,6 +146,7 @@ void KeyPlayer::PasteCharacter(char32_t character, ClipboardLoan& loan) {
     desktop_.SetClipboardText(std::u32string(1, character), /*transient=*/true);
     WaitSeconds(0.03);
     ControlAnd(vk::kV);
+    desktop_.WaitForClipboardFetch(kFetchLimit);
 }
 
 void KeyPlayer::Tap(VirtualKey key) {
@@ -301,6 +304,7 @@ void KeyPlayer::PasteViaClipboard(std::u32string_view text) {
     WaitSeconds(0.03);
     state_.literalBraces = false;
     SendKeySequence(U"{^v}");
+    desktop_.WaitForClipboardFetch(kFetchLimit);
 }
 
 void KeyPlayer::PastePlainText(bool activateFirst) {
@@ -309,6 +313,7 @@ void KeyPlayer::PastePlainText(bool activateFirst) {
     desktop_.ClearClipboard();
     if (text) desktop_.SetClipboardText(*text, /*transient=*/false);
     SendKeySequence(U"{^v}");
+    desktop_.WaitForClipboardFetch(kFetchLimit);
 }
 
 }  // namespace monitor

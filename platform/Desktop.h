@@ -103,6 +103,11 @@ class Desktop {
     virtual std::optional<ClipboardContent> SaveClipboard() = 0;
     // Puts back content made by SaveClipboard.
     virtual bool RestoreClipboard(const ClipboardContent& content) = 0;
+    // After the program put text on the clipboard and pasted it: handles
+    // events until another program has fetched the text, at most `limit`.
+    // True when it was fetched. (Pastes are asynchronous: a key sent before
+    // the fetch may reach the document before the pasted text.)
+    virtual bool WaitForClipboardFetch(std::chrono::milliseconds limit) = 0;
 
     // --- Windows
 

@@ -45,7 +45,10 @@ VirtualKey ButtonKey(MouseButton button) {
 class SimulatedDesktop::ClipboardForEditor final : public EditorClipboard {
   public:
     explicit ClipboardForEditor(SimulatedDesktop& desktop) : desktop_(desktop) {}
-    std::optional<std::u32string> Text() override { return desktop_.ClipboardText(); }
+    std::optional<std::u32string> Text() override {
+        desktop_.clipboardFetched_ = true;
+        return desktop_.ClipboardText();
+    }
     void SetText(const std::u32string& text) override { desktop_.SetClipboardText(text, false); }
 
   private:
@@ -208,6 +211,7 @@ void SimulatedDesktop::Sleep(std::chrono::milliseconds duration) {
 void SimulatedDesktop::SetClipboard(ClipboardContent content) {
     clipboard_ = std::move(content);
     ++clipboardChanges_;
+    clipboardFetched_ = false;
 }
 
 std::optional<std::u32string> SimulatedDesktop::ClipboardText() {
@@ -223,6 +227,15 @@ bool SimulatedDesktop::SetClipboardText(std::u32string_view text, bool transient
     std::map<std::string, std::string> formats{{kTextFormat, ToUtf8(text)}};
     if (transient) formats.emplace(kTransientFormat, "secret");
     SetClipboard(ClipboardContent(std::move(formats)));
+    return true;
+}
+
+bool SimulatedDesktop::WaitForClipboardFetch(std::chrono::milliseconds limit) {
+    const std::chrono::microseconds start = now_;
+    while (!clipboardFetched_) {
+        if (now_ - start >= limit) return false;
+        ProcessEvents();
+    }
     return true;
 }
 

@@ -57,6 +57,7 @@ class SimulatedDesktop final : public Desktop {
     bool ClearClipboard() override;
     std::optional<ClipboardContent> SaveClipboard() override;
     bool RestoreClipboard(const ClipboardContent& content) override;
+    bool WaitForClipboardFetch(std::chrono::milliseconds limit) override;
     WindowId ForegroundWindow() override { return foreground_; }
     bool ActivateWindow(WindowId window) override;
     bool IsOwnWindow(WindowId window) override;
@@ -164,6 +165,7 @@ class SimulatedDesktop final : public Desktop {
     ClipboardContent clipboard_;
     bool clipboardFails_ = false;
     int clipboardChanges_ = 0;
+    bool clipboardFetched_ = false;  // the editor read the clipboard since it last changed
 
     std::vector<std::vector<std::string>> started_;
     bool startFails_ = false;

@@ -35,6 +35,8 @@ class EditorBench {
     void ClearDocument() const;
     // Gives the editor the focus again.
     void FocusEditor() const;
+    // The editor's window (decimal X window id).
+    const std::string& EditorWindow() const { return editorWindow_; }
 
   private:
     pid_t Spawn(const std::vector<std::string>& arguments, int keepFd = -1);
