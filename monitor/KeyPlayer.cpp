@@ -145,8 +145,9 @@ void KeyPlayer::PasteCharacter(char32_t character, ClipboardLoan& loan) {
     WaitSeconds(0.03);
     desktop_.SetClipboardText(std::u32string(1, character), /*transient=*/true);
     WaitSeconds(0.03);
+    const std::uint64_t fetches = desktop_.ClipboardFetches();
     ControlAnd(vk::kV);
-    desktop_.WaitForClipboardFetch(kFetchLimit);
+    desktop_.WaitForClipboardFetch(fetches, kFetchLimit);
 }
 
 void KeyPlayer::Tap(VirtualKey key) {
@@ -303,8 +304,9 @@ void KeyPlayer::PasteViaClipboard(std::u32string_view text) {
     desktop_.SetClipboardText(text, /*transient=*/false);
     WaitSeconds(0.03);
     state_.literalBraces = false;
+    const std::uint64_t fetches = desktop_.ClipboardFetches();
     SendKeySequence(U"{^v}");
-    desktop_.WaitForClipboardFetch(kFetchLimit);
+    desktop_.WaitForClipboardFetch(fetches, kFetchLimit);
 }
 
 void KeyPlayer::PastePlainText(bool activateFirst) {
@@ -312,8 +314,9 @@ void KeyPlayer::PastePlainText(bool activateFirst) {
     const std::optional<std::u32string> text = desktop_.ClipboardText();
     desktop_.ClearClipboard();
     if (text) desktop_.SetClipboardText(*text, /*transient=*/false);
+    const std::uint64_t fetches = desktop_.ClipboardFetches();
     SendKeySequence(U"{^v}");
-    desktop_.WaitForClipboardFetch(kFetchLimit);
+    desktop_.WaitForClipboardFetch(fetches, kFetchLimit);
 }
 
 }  // namespace monitor

@@ -103,11 +103,13 @@ class Desktop {
     virtual std::optional<ClipboardContent> SaveClipboard() = 0;
     // Puts back content made by SaveClipboard.
     virtual bool RestoreClipboard(const ClipboardContent& content) = 0;
-    // After the program put text on the clipboard and pasted it: handles
-    // events until another program has fetched the text, at most `limit`.
-    // True when it was fetched. (Pastes are asynchronous: a key sent before
-    // the fetch may reach the document before the pasted text.)
-    virtual bool WaitForClipboardFetch(std::chrono::milliseconds limit) = 0;
+    // How many times other programs have fetched what this program put on
+    // the clipboard.
+    virtual std::uint64_t ClipboardFetches() = 0;
+    // Handles events until the fetches go past `since`, at most `limit`;
+    // true when they did. A paste is asynchronous: a key sent before the
+    // editor has fetched the text may reach the document before it.
+    virtual bool WaitForClipboardFetch(std::uint64_t since, std::chrono::milliseconds limit) = 0;
 
     // --- Windows
 

@@ -46,7 +46,7 @@ class SimulatedDesktop::ClipboardForEditor final : public EditorClipboard {
   public:
     explicit ClipboardForEditor(SimulatedDesktop& desktop) : desktop_(desktop) {}
     std::optional<std::u32string> Text() override {
-        desktop_.clipboardFetched_ = true;
+        ++desktop_.clipboardFetches_;
         return desktop_.ClipboardText();
     }
     void SetText(const std::u32string& text) override { desktop_.SetClipboardText(text, false); }
@@ -211,7 +211,6 @@ void SimulatedDesktop::Sleep(std::chrono::milliseconds duration) {
 void SimulatedDesktop::SetClipboard(ClipboardContent content) {
     clipboard_ = std::move(content);
     ++clipboardChanges_;
-    clipboardFetched_ = false;
 }
 
 std::optional<std::u32string> SimulatedDesktop::ClipboardText() {
@@ -230,9 +229,9 @@ bool SimulatedDesktop::SetClipboardText(std::u32string_view text, bool transient
     return true;
 }
 
-bool SimulatedDesktop::WaitForClipboardFetch(std::chrono::milliseconds limit) {
+bool SimulatedDesktop::WaitForClipboardFetch(std::uint64_t since, std::chrono::milliseconds limit) {
     const std::chrono::microseconds start = now_;
-    while (!clipboardFetched_) {
+    while (clipboardFetches_ <= since) {
         if (now_ - start >= limit) return false;
         ProcessEvents();
     }

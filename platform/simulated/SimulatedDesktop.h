@@ -57,7 +57,8 @@ class SimulatedDesktop final : public Desktop {
     bool ClearClipboard() override;
     std::optional<ClipboardContent> SaveClipboard() override;
     bool RestoreClipboard(const ClipboardContent& content) override;
-    bool WaitForClipboardFetch(std::chrono::milliseconds limit) override;
+    std::uint64_t ClipboardFetches() override { return clipboardFetches_; }
+    bool WaitForClipboardFetch(std::uint64_t since, std::chrono::milliseconds limit) override;
     WindowId ForegroundWindow() override { return foreground_; }
     bool ActivateWindow(WindowId window) override;
     bool IsOwnWindow(WindowId window) override;
@@ -165,7 +166,7 @@ class SimulatedDesktop final : public Desktop {
     ClipboardContent clipboard_;
     bool clipboardFails_ = false;
     int clipboardChanges_ = 0;
-    bool clipboardFetched_ = false;  // the editor read the clipboard since it last changed
+    std::uint64_t clipboardFetches_ = 0;  // reads of the clipboard by the editor
 
     std::vector<std::vector<std::string>> started_;
     bool startFails_ = false;

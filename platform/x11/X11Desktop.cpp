@@ -24,18 +24,17 @@ constexpr const char* kTransientFormat = "x-kde-passwordManagerHint";
 // Clipboard data that notes when another program fetches it.
 class FetchedMimeData final : public QMimeData {
   public:
-    explicit FetchedMimeData(std::shared_ptr<bool> fetched) : fetched_(std::move(fetched)) {
-        *fetched_ = false;
-    }
+    explicit FetchedMimeData(std::shared_ptr<std::uint64_t> fetches)
+        : fetches_(std::move(fetches)) {}
 
   protected:
     QVariant retrieveData(const QString& format, QMetaType type) const override {
-        *fetched_ = true;
+        ++*fetches_;
         return QMimeData::retrieveData(format, type);
     }
 
   private:
-    std::shared_ptr<bool> fetched_;
+    std::shared_ptr<std::uint64_t> fetches_;
 };
 
 QString ToQString(std::u32string_view text) {
@@ -56,16 +55,16 @@ std::optional<std::u32string> X11Desktop::ClipboardText() {
 }
 
 bool X11Desktop::SetClipboardText(std::u32string_view text, bool transient) {
-    auto* data = new FetchedMimeData(fetched_);
+    auto* data = new FetchedMimeData(fetches_);
     data->setText(ToQString(text));
     if (transient) data->setData(kTransientFormat, "secret");
     QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }
 
-bool X11Desktop::WaitForClipboardFetch(milliseconds limit) {
+bool X11Desktop::WaitForClipboardFetch(std::uint64_t since, milliseconds limit) {
     const auto deadline = steady_clock::now() + limit;
-    while (!*fetched_) {
+    while (*fetches_ <= since) {
         if (steady_clock::now() >= deadline) return false;
         Sleep(milliseconds(1));
     }
