@@ -20,6 +20,8 @@ using std::chrono::steady_clock;
 
 // The format that asks clipboard managers not to keep a text.
 constexpr const char* kTransientFormat = "x-kde-passwordManagerHint";
+// Time an editor gets to insert a fetched paste before more keys come.
+constexpr milliseconds kAfterFetch{25};
 
 // Clipboard data that notes when another program fetches it.
 class FetchedMimeData final : public QMimeData {
@@ -68,6 +70,9 @@ bool X11Desktop::WaitForClipboardFetch(std::uint64_t since, milliseconds limit) 
         if (steady_clock::now() >= deadline) return false;
         Sleep(milliseconds(1));
     }
+    // The answer goes out on Qt's connection, the next keys on another one:
+    // let the answer reach the editor, and the editor insert it, first.
+    Sleep(kAfterFetch);
     return true;
 }
 
