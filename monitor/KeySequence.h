@@ -10,9 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "monitor/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace monitor {
+
+namespace vk = platform::vk;
 
 // A literal character. The player types it with the key the current layout
 // has for it (pressing Shift when the key needs any modifier); without a key

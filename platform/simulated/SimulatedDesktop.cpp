@@ -4,16 +4,12 @@
 #include <utility>
 
 #include "platform/TextCodec.h"
+#include "platform/VirtualKeys.h"
 
 namespace platform {
 namespace {
 
-constexpr VirtualKey kShift = 16;
-constexpr VirtualKey kControl = 17;
-constexpr VirtualKey kAlt = 18;
-constexpr VirtualKey kCapsLock = 20;
-constexpr VirtualKey kLeftShift = 160;
-constexpr VirtualKey kRightAlt = 165;
+using namespace vk;
 
 // Generic Shift, Ctrl and Alt act as their left key.
 VirtualKey Physical(VirtualKey key) {

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/VirtualKeys.h"
+
 namespace platform {
 namespace {
 
-constexpr VirtualKey kBackspace = 8;
-constexpr VirtualKey kTab = 9;
-constexpr VirtualKey kEnter = 13;
-constexpr VirtualKey kEnd = 35;
-constexpr VirtualKey kHome = 36;
-constexpr VirtualKey kLeft = 37;
-constexpr VirtualKey kUp = 38;
-constexpr VirtualKey kRight = 39;
-constexpr VirtualKey kDown = 40;
-constexpr VirtualKey kDelete = 46;
+using namespace vk;
 
 bool IsLetter(char32_t c) {
     return c >= U'a' && c <= U'z';

@@ -6,8 +6,12 @@
 #include <array>
 #include <iterator>
 
+#include "platform/VirtualKeys.h"
+
 namespace platform::x11 {
 namespace {
+
+using namespace vk;
 
 struct KeyPair {
     VirtualKey key;
@@ -40,11 +44,6 @@ constexpr KeyPair kAliases[] = {
     {0x0D, XK_KP_Enter}, {0x09, XK_ISO_Left_Tab}, {0xA5, XK_ISO_Level3_Shift},
     {0xA4, XK_Meta_L},   {0xA5, XK_Meta_R},
 };
-
-constexpr VirtualKey kShift = 0x10;
-constexpr VirtualKey kAlt = 0x12;
-constexpr VirtualKey kLeftShift = 0xA0;
-constexpr VirtualKey kRightAlt = 0xA5;
 
 bool IsGeneric(VirtualKey key) {
     return key >= kShift && key <= kAlt;

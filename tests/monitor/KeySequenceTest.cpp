@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "monitor/KeySequence.h"
-#include "monitor/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace monitor {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace monitor::vk {
+namespace platform::vk {
 
 using VirtualKey = std::uint8_t;
 
@@ -41,4 +41,4 @@ inline constexpr VirtualKey kRightControl = 163;
 inline constexpr VirtualKey kLeftAlt = 164;
 inline constexpr VirtualKey kRightAlt = 165;
 
-}  // namespace monitor::vk
+}  // namespace platform::vk
