@@ -19,6 +19,9 @@ struct Session {
     bool commandLineLayout = false;
     // Pick List 5 asks for the access code (on at every start, not saved).
     bool requirePasswordOnPickList5 = true;
+    // The arrow keys move the mouse pointer while the expander does not run
+    // (the option menu's check mark; not saved).
+    bool arrowKeysMoveMouse = false;
 
     // As they were at start-up.
     bool startExpanderEnabled = false;
