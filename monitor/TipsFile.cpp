@@ -1,9 +1,6 @@
 #include "monitor/TipsFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "platform/TextCodec.h"
 
@@ -63,12 +60,7 @@ TipsFile TipsFile::FromText(std::u32string_view fileText) {
 }
 
 TipsFile TipsFile::Load(const std::filesystem::path& folder) {
-    std::ifstream file(folder / kTipsFileName, std::ios::binary);
-    if (!file) return FromText(U"");
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!file) return FromText(U"");
-    return FromText(platform::FromUtf8(bytes.str()));
+    return FromText(TryReadWholeFile(folder, kTipsFileName).value_or(U""));
 }
 
 Tip TipsFile::Current() {
@@ -110,28 +102,10 @@ std::int32_t TipsFile::NumberValue() const {
     return value;
 }
 
-bool WriteTextFileAtomically(const std::filesystem::path& path, std::u32string_view text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        const std::string bytes = platform::ToUtf8(text);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+FileWriteResult TipsFile::WriteAtClose(const std::filesystem::path& folder) const {
+    const std::optional<std::u32string> text = TextAtClose();
+    if (!text) return {};
+    return WriteFileAtomically(DataFilePath(folder, kTipsFileName), *text);
 }
 
 }  // namespace monitor

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "monitor/DataFiles.h"
+
 namespace monitor {
 
 inline constexpr std::int32_t kTipCount = 19;
@@ -37,7 +39,8 @@ class TipsFile {
   public:
     // The whole file's text; LF-only line ends are read as CR LF.
     static TipsFile FromText(std::u32string_view fileText);
-    // Reads the file in `folder`; a missing or unreadable file holds no tips.
+    // Reads the file in the data folder; a missing or unreadable file holds
+    // no tips.
     static TipsFile Load(const std::filesystem::path& folder);
 
     const std::u32string& TipNumber() const { return tipNumber_; }
@@ -55,6 +58,8 @@ class TipsFile {
     // the file had any (its tips are longer than 100 characters). It ends in
     // a line break.
     std::optional<std::u32string> TextAtClose() const;
+    // Replaces the file in the data folder by TextAtClose, if there is one.
+    FileWriteResult WriteAtClose(const std::filesystem::path& folder) const;
 
   private:
     std::int32_t NumberValue() const;
@@ -62,10 +67,5 @@ class TipsFile {
     std::u32string tipNumber_;
     std::u32string tipsText_;
 };
-
-// Writes `text` as UTF-8 to `path`, replacing the file atomically (a
-// temporary file in the same folder renamed over it). False when it could not
-// be written; the old file is then unchanged.
-bool WriteTextFileAtomically(const std::filesystem::path& path, std::u32string_view text);
 
 }  // namespace monitor

@@ -3,14 +3,11 @@
 // that ship with the program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "monitor/TipsFile.h"
 #include "platform/TextCodec.h"
 
@@ -143,58 +140,38 @@ TEST(TipsFileTest, AShortFileIsShownButNotWritten) {
     EXPECT_FALSE(tips.TextAtClose().has_value());
 }
 
-class TipsFolderTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tipsfile-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string ReadBack(const std::filesystem::path& path) const {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }
-
-    std::filesystem::path folder_;
-};
-
-TEST_F(TipsFolderTest, AMissingFileHoldsNoTips) {
-    TipsFile tips = TipsFile::Load(folder_);
+TEST(TipsFolderTest, AMissingFileHoldsNoTipsAndIsNotCreated) {
+    const TemporaryFolder folder;
+    TipsFile tips = TipsFile::Load(folder.Path());
     EXPECT_EQ(tips.Current().text, kNoTipsText);
-    EXPECT_FALSE(tips.TextAtClose().has_value());
+    EXPECT_TRUE(tips.WriteAtClose(folder.Path()).ok);
+    EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST_F(TipsFolderTest, WritingReplacesTheFileAndLeavesNoTemporaryFile) {
-    const std::filesystem::path path = folder_ / kTipsFileName;
-    ASSERT_TRUE(WriteTextFileAtomically(path, U"old"));
-    ASSERT_TRUE(WriteTextFileAtomically(path, TipsFileText(U"4")));
-    EXPECT_EQ(ReadBack(path), Utf8(TipsFileText(U"4")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
-                            std::filesystem::directory_iterator()),
-              1);
-    TipsFile tips = TipsFile::Load(folder_);
+TEST(TipsFolderTest, ClosingReplacesTheFileWithTheNextNumber) {
+    const TemporaryFolder folder;
+    folder.Put(kTipsFileName, Utf8(TipsFileText(U"4")));
+    TipsFile tips = TipsFile::Load(folder.Path());
     EXPECT_EQ(Utf8(tips.Current().text), TextOfTip(4));
+    ASSERT_TRUE(tips.WriteAtClose(folder.Path()).ok);
+    EXPECT_EQ(folder.Get(kTipsFileName), Utf8(TipsFileText(U"5")));
+    EXPECT_EQ(folder.Names(), std::set<std::string>{std::string(kTipsFileName)});
 }
 
-TEST_F(TipsFolderTest, WritingIntoAMissingFolderFails) {
-    EXPECT_FALSE(WriteTextFileAtomically(folder_ / "missing" / kTipsFileName, U"text"));
+TEST(TipsFolderTest, AFileThatCannotBeWrittenIsReported) {
+    const TemporaryFolder folder;
+    TipsFile tips = TipsFile::FromText(TipsFileText(U"4"));
+    const FileWriteResult result = tips.WriteAtClose(folder / "missing");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(kTipsFileName), std::string::npos) << result.error;
 }
 
 // The tips the program ships: all 19 found, each under its own number, in
 // CR LF lines of valid UTF-8, and written back unchanged but for the number.
 TEST(ShippedTipsTest, AllNineteenTipsAreFound) {
     const std::filesystem::path folder = TABULOR_SOURCE_DATA_DIR;
-    std::ifstream file(folder / kTipsFileName, std::ios::binary);
-    ASSERT_TRUE(file) << (folder / kTipsFileName);
-    std::ostringstream read;
-    read << file.rdbuf();
-    const std::string bytes = read.str();
+    ASSERT_TRUE(std::filesystem::is_regular_file(folder / kTipsFileName));
+    const std::string bytes = TemporaryFolder::ReadBytes(folder / kTipsFileName);
     ASSERT_TRUE(platform::IsValidUtf8(bytes));
     const std::u32string text = platform::FromUtf8(bytes);
     EXPECT_EQ(platform::ToCrLf(text), text) << "every line ends in CR LF";
