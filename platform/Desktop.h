@@ -125,6 +125,10 @@ class Desktop {
     // Handles what is pending (window events, clipboard requests) without
     // waiting for more.
     virtual void ProcessEvents() = 0;
+    // Handles what is pending, then waits until a key, a mouse button or a
+    // window event arrives, at most `limit`, and handles it. An idle program
+    // waits here instead of waking up every millisecond.
+    virtual void WaitForEvents(std::chrono::milliseconds limit) = 0;
     virtual void Sleep(std::chrono::milliseconds duration) = 0;
     // A clock that never goes back, from an arbitrary start.
     virtual std::chrono::microseconds Now() = 0;

@@ -198,6 +198,12 @@ void SimulatedDesktop::ProcessEvents() {
     AdvanceTo(now_ + eventStep_);
 }
 
+void SimulatedDesktop::WaitForEvents(std::chrono::milliseconds limit) {
+    auto until = now_ + std::chrono::duration_cast<std::chrono::microseconds>(limit);
+    if (!scheduled_.empty()) until = std::min(until, std::max(now_, scheduled_.front().at));
+    AdvanceTo(until);
+}
+
 void SimulatedDesktop::Sleep(std::chrono::milliseconds duration) {
     AdvanceTo(now_ + std::chrono::duration_cast<std::chrono::microseconds>(duration));
 }

@@ -63,6 +63,8 @@ class SimulatedDesktop final : public Desktop {
     bool ActivateWindow(WindowId window) override;
     bool IsOwnWindow(WindowId window) override;
     void ProcessEvents() override;
+    // Moves the clock to the user's next key event, at most `limit`.
+    void WaitForEvents(std::chrono::milliseconds limit) override;
     void Sleep(std::chrono::milliseconds duration) override;
     std::chrono::microseconds Now() override { return now_; }
     bool StartProgram(const std::vector<std::string>& arguments) override;

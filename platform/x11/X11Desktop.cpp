@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStringList>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <thread>
@@ -45,8 +47,23 @@ QString ToQString(std::u32string_view text) {
 
 }  // namespace
 
+// Wakes Qt's event loop when the keyboard's connection has events, or when
+// the time limit of a wait has passed.
+struct X11Desktop::EventWait {
+    explicit EventWait(int fd) : notifier(fd, QSocketNotifier::Read) {
+        timer.setSingleShot(true);
+        // The timer's own event is the wake-up; it needs no slot.
+        QObject::connect(&timer, &QTimer::timeout, [] {});
+        QObject::connect(&notifier, &QSocketNotifier::activated, [] {});
+    }
+    QSocketNotifier notifier;
+    QTimer timer;
+};
+
 X11Desktop::X11Desktop(const std::string& displayName)
-    : keyboard_(displayName), windows_(std::make_unique<EwmhWindows>(displayName)) {}
+    : keyboard_(displayName),
+      windows_(std::make_unique<EwmhWindows>(displayName)),
+      eventWait_(std::make_unique<EventWait>(keyboard_.ConnectionFd())) {}
 
 X11Desktop::~X11Desktop() = default;
 
@@ -133,6 +150,16 @@ bool X11Desktop::IsOwnWindow(WindowId window) {
 
 void X11Desktop::ProcessEvents() {
     QCoreApplication::processEvents();
+    keyboard_.Poll(milliseconds(0));
+}
+
+void X11Desktop::WaitForEvents(milliseconds limit) {
+    QCoreApplication::processEvents();
+    if (keyboard_.Poll(milliseconds(0))) return;
+    eventWait_->timer.start(
+        static_cast<int>(std::clamp<milliseconds::rep>(limit.count(), 0, 60'000)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    eventWait_->timer.stop();
     keyboard_.Poll(milliseconds(0));
 }
 

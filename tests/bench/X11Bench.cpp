@@ -1,6 +1,7 @@
 // Measurements of the X11 keyboard and the key player on a private display
 // with a real editor: the player's typing speed, the watcher's idle CPU and
 // the delay from a user's key press to its observation.
+#include <poll.h>
 #include <sys/resource.h>
 
 #include <QGuiApplication>
@@ -43,6 +44,38 @@ void IdleCpu(platform::x11::X11Keyboard& keyboard, double seconds) {
                 100 * cpu / seconds, seconds, passes, static_cast<double>(passes) / seconds);
 }
 
+// The least a pass every millisecond costs on this machine: a bare wait of
+// 1 ms on a socket that stays quiet.
+void IdleFloor(int fd, double seconds) {
+    const double cpuBefore = CpuSeconds();
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < end) {
+        pollfd quiet{fd, POLLIN, 0};
+        ::poll(&quiet, 1, 1);
+    }
+    std::printf("bare 1 ms waits (the floor of that loop shape): %.2f %% of one core\n",
+                100 * (CpuSeconds() - cpuBefore) / seconds);
+}
+
+// The program's loop when it waits for events instead: a pass runs when a
+// key, a button or a window event arrives, or after the limit.
+void IdleEventDriven(platform::Desktop& desktop, double seconds) {
+    const double cpuBefore = CpuSeconds();
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    long passes = 0;
+    while (Clock::now() < end) {
+        desktop.WaitForEvents(std::chrono::milliseconds(100));
+        for (platform::VirtualKey key = 8; key < 128; ++key)
+            desktop.ReadKeyState(key);
+        desktop.ForegroundWindow();
+        ++passes;
+    }
+    std::printf(
+        "idle watcher waiting for events (limit 100 ms): %.3f %% of one core "
+        "(%ld passes)\n",
+        100 * (CpuSeconds() - cpuBefore) / seconds, passes);
+}
+
 // The user is a second connection sending through XTest: its keys are not
 // the watcher's own.
 void Latency(platform::x11::X11Keyboard& keyboard, const std::string& display) {
@@ -71,6 +104,7 @@ void Typing(e2e::EditorBench& bench) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     platform::x11::X11Desktop desktop;
+    IdleEventDriven(desktop, 10);
     monitor::KeyPlayerState state;
     state.targetWindow = std::stoull(bench.EditorWindow());
     monitor::KeyPlayer player(desktop, state);
@@ -99,6 +133,7 @@ int main() {
     bench.Start();
     {
         platform::x11::X11Keyboard keyboard;
+        IdleFloor(keyboard.ConnectionFd(), 10);
         IdleCpu(keyboard, 10);
         Latency(keyboard, bench.Display());
     }

@@ -20,13 +20,16 @@ TEST(Observation, SeesEveryUserKeyAndNoneOfItsOwn) {
     bench.Start();
     platform::x11::X11Keyboard keyboard;
 
-    // 500 letters, no "q": the program sends Q itself meanwhile.
+    // 500 letters, no "q": the program sends Q itself meanwhile. No letter
+    // twice in a row: a key's "pressed" mark is one bit, so two presses of
+    // one key between two reads count once (a pass late by 10 ms on a
+    // loaded machine would do it), as they do for the program.
     std::mt19937 random(11);
     std::string text;
     std::array<int, 26> typed{};
     while (text.size() < 500) {
         const auto letter = static_cast<char>('a' + random() % 26);
-        if (letter == 'q') continue;
+        if (letter == 'q' || (!text.empty() && text.back() == letter)) continue;
         text += letter;
         ++typed[static_cast<std::size_t>(letter - 'a')];
     }

@@ -183,6 +183,15 @@ TEST_F(SimulatedDesktopTest, ScheduledKeysHappenAtTheirTime) {
     EXPECT_EQ(editor_.Document(), U"a");
 }
 
+TEST_F(SimulatedDesktopTest, WaitingForEventsEndsAtTheNextKeyOrTheLimit) {
+    desktop_.WaitForEvents(milliseconds(100));
+    EXPECT_EQ(desktop_.Now(), milliseconds(100));
+    desktop_.ScheduleUserKey(milliseconds(130), 'B', true);
+    desktop_.WaitForEvents(milliseconds(100));
+    EXPECT_EQ(desktop_.Now(), milliseconds(130));
+    EXPECT_TRUE(desktop_.ReadKeyState('B').pressedSinceLastRead);
+}
+
 // --- Typing into the editor
 
 TEST_F(SimulatedDesktopTest, TypesPrintableAscii) {

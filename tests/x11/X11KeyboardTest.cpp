@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,11 +17,14 @@
 
 // Xlib's macros (None, Bool) clash with gtest's names: after it.
 // clang-format off
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 // clang-format on
 
+#include "platform/x11/EwmhWindows.h"
+#include "platform/x11/X11Errors.h"
 #include "platform/x11/X11Keyboard.h"
 
 namespace platform::x11 {
@@ -265,6 +270,70 @@ TEST_F(X11KeyboardTest, PollReportsWhetherEventsCame) {
     EXPECT_FALSE(keyboard_->Poll(10ms));
     UserTap(XK_z);
     EXPECT_TRUE(WaitFor([&] { return keyboard_->Poll(50ms); }));
+}
+
+TEST_F(X11KeyboardTest, ReadsWithoutPollingStillSeeNewKeysNowAndThen) {
+    keyboard_->Poll(0ms);
+    keyboard_->ReadKeyState(0x5A);
+    UserTap(XK_z);
+    bool seen = false;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!seen && std::chrono::steady_clock::now() < deadline)
+        seen = keyboard_->ReadKeyState(0x5A).pressedSinceLastRead;
+    EXPECT_TRUE(seen);
+}
+
+// The active window as the window manager announces it; here the test plays
+// the window manager and sets the root's property itself.
+TEST_F(X11KeyboardTest, ActiveWindowFollowsTheRootProperty) {
+    EwmhWindows windows(server_->Display());
+    ::Display* wm = user_.get();
+    const Atom active = XInternAtom(wm, "_NET_ACTIVE_WINDOW", False);
+    const auto announce = [&](unsigned long window) {
+        XChangeProperty(wm, DefaultRootWindow(wm), active, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&window), 1);
+        XSync(wm, False);
+    };
+    announce(0x1234);
+    EXPECT_TRUE(WaitFor([&] { return windows.Active() == 0x1234; }));
+    EXPECT_EQ(windows.Active(), 0x1234u);
+    announce(0x5678);
+    EXPECT_TRUE(WaitFor([&] { return windows.Active() == 0x5678; }));
+    XDeleteProperty(wm, DefaultRootWindow(wm), active);
+    XSync(wm, False);
+    EXPECT_TRUE(WaitFor([&] { return windows.Active() == kNoWindow; }));
+}
+
+// A request about a window that has gone away must not end the program, as
+// Xlib's default handler would.
+TEST_F(X11KeyboardTest, ProtocolErrorsAreIgnored) {
+    struct Closer {
+        void operator()(::Display* d) const { XCloseDisplay(d); }
+    };
+    std::unique_ptr<::Display, Closer> display(XOpenDisplay(server_->Display().c_str()));
+    ASSERT_NE(display, nullptr);
+    const unsigned long before = IgnoredX11Errors();
+    XMapWindow(display.get(), 0x7fffff);  // no such window
+    XSync(display.get(), False);
+    EXPECT_GT(IgnoredX11Errors(), before);
+}
+
+// When the X server goes away, the program ends with a clear message instead
+// of Xlib's terse exit, after the action that may save what it can.
+TEST(X11ConnectionLostTest, EndsWithAClearMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto server = std::make_unique<XServer>();
+            if (server->Display().empty()) std::_Exit(3);
+            X11Keyboard keyboard(server->Display());
+            SetConnectionLostAction([] { std::fputs("saving what can be saved\n", stderr); });
+            server.reset();  // the X server stops
+            for (int i = 0; i < 100; ++i)
+                keyboard.Poll(100ms);
+            std::_Exit(2);  // never reached: the connection is gone
+        },
+        ::testing::ExitedWithCode(1), "Lost the connection to the X display.*\n.*saving what");
 }
 
 }  // namespace
