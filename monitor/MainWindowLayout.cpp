@@ -1,6 +1,7 @@
 #include "monitor/MainWindowLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace monitor {
 namespace {
@@ -226,6 +227,12 @@ bool MenuItemVisible(std::string_view name, const LayoutFlags& flags) {
     if (flags.useWorksheetOnly && Contains(kWorksheetHiddenItems, name)) return false;
     if (Contains(kExpanderItems, name)) return flags.expanderEnabled;
     return true;
+}
+
+PanelWidths PanelWidthsFor(std::int32_t widthTwips, bool capsLockOn) {
+    const std::int32_t width =
+        capsLockOn ? static_cast<std::int32_t>(std::lround(widthTwips * 1.2)) : widthTwips;
+    return {width + 60, width};
 }
 
 std::vector<std::pair<std::string, const ControlLayout*>> NamedControls(

@@ -102,6 +102,17 @@ MainWindowLayout LayoutMainWindow(InnerSize inner, const LayoutFlags& flags);
 // always show.
 bool MenuItemVisible(std::string_view name, const LayoutFlags& flags);
 
+// The display panel frmKLDisp and its label for a text this wide; Caps Lock
+// makes the letters wider.
+struct PanelWidths {
+    std::int32_t panel = 0;
+    std::int32_t label = 0;
+
+    bool operator==(const PanelWidths&) const = default;
+};
+inline constexpr std::int32_t kDefaultPanelWidth = 1935;
+PanelWidths PanelWidthsFor(std::int32_t widthTwips, bool capsLockOn);
+
 // Every control with its object name ("cmdAtoZ(0)" to "cmdAtoZ(25)" for the
 // letter buttons), in the order the window creates them.
 std::vector<std::pair<std::string, const ControlLayout*>> NamedControls(
