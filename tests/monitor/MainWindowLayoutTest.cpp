@@ -217,10 +217,9 @@ TEST(MainWindowLayout, PanelWidthGrowsWithCapsLock) {
         PanelWidths widths;
     };
     const Case cases[] = {
-        {1935, false, {1995, 1935}},
-        {1935, true, {2382, 2322}},  // 2322 exactly
-        {1003, true, {1264, 1204}},  // 1203.6 rounds up
-        {1002, true, {1262, 1202}},  // 1202.4 rounds down
+        {1935, false, {1995, 1935}}, {1935, true, {2382, 2322}},  // 2322 exactly
+        {1003, true, {1264, 1204}},                               // 1203.6 rounds up
+        {1002, true, {1262, 1202}},                               // 1202.4 rounds down
         {0, true, {60, 0}},
     };
     for (const Case& c : cases)
