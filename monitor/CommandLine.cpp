@@ -1,5 +1,6 @@
 #include "monitor/CommandLine.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "monitor/DataFiles.h"
@@ -94,6 +95,16 @@ WindowLayout FitToSmallScreen(WindowLayout saved, std::int32_t screenWidthTwips,
     }
     if (saved.top < 0)
         saved.top = static_cast<std::int32_t>(std::int64_t{screenHeightTwips} * 166 / 1000);
+    return saved;
+}
+
+WindowLayout KeepOnScreen(WindowLayout saved, std::int32_t screenWidthTwips,
+                          std::int32_t screenHeightTwips) {
+    const auto inside = [](std::int32_t edge, std::int32_t size, std::int32_t screen) {
+        return std::max(0, std::min(edge, screen - size));
+    };
+    saved.left = inside(saved.left, saved.width, screenWidthTwips);
+    saved.top = inside(saved.top, saved.height, screenHeightTwips);
     return saved;
 }
 

@@ -56,6 +56,12 @@ WindowLayout CommandLinePlacement(const CommandLine& commandLine, const WindowLa
 WindowLayout FitToSmallScreen(WindowLayout saved, std::int32_t screenWidthTwips,
                               std::int32_t screenHeightTwips);
 
+// The saved layout moved, where needed, so that the whole window is on the
+// screen: a layout saved on a wider screen would otherwise leave the window
+// partly or wholly out of sight. A window larger than the screen starts at
+// its left or top edge.
+WindowLayout KeepOnScreen(WindowLayout saved, std::int32_t screenWidthTwips,
+                          std::int32_t screenHeightTwips);
 // The layout the main window has once start-up is done: the command line's
 // placement with a command-line layout, else the saved one (already fitted).
 WindowLayout StartupLayout(const CommandLine& commandLine, const WindowLayout& savedFitted,

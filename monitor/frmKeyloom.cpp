@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +63,12 @@ frmKeyloom::frmKeyloom(Settings& settings, Session& session, frmKLDisp& panel,
     inner_ = new QWidget(this);
     inner_->setObjectName(QStringLiteral("inner"));
     setCentralWidget(inner_);
+    // The controls are laid out in twips for an 8-point caption font: keep
+    // their captions at that size, with little padding, so they fit.
+    QFont controlFont = inner_->font();
+    controlFont.setPointSizeF(7.5);
+    inner_->setFont(controlFont);
+    inner_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px 1px; }"));
 
     txtDisplay_ = new QPlainTextEdit(inner_);
     txtDisplay_->setObjectName(QStringLiteral("txtDisplay"));
@@ -259,10 +266,11 @@ void frmKeyloom::Relayout() {
 
 void frmKeyloom::AppendIntroduction() {
     if (!hooks_.introduction) return;
-    QTextCursor cursor = txtDisplay_->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ToQt(hooks_.introduction(settings_.useWorksheetOnly)));
-    txtDisplay_->setTextCursor(cursor);
+    // At the end, without moving the caret: a pane that was empty shows the
+    // introduction from its start.
+    QTextCursor end(txtDisplay_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(ToQt(hooks_.introduction(settings_.useWorksheetOnly)));
 }
 
 void frmKeyloom::ToggleIntroduction() {

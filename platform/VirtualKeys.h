@@ -40,5 +40,6 @@ inline constexpr VirtualKey kLeftControl = 162;
 inline constexpr VirtualKey kRightControl = 163;
 inline constexpr VirtualKey kLeftAlt = 164;
 inline constexpr VirtualKey kRightAlt = 165;
+inline constexpr VirtualKey kGrave = 192;  // the key left of 1 on a US keyboard
 
 }  // namespace platform::vk

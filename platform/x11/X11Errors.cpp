@@ -22,7 +22,9 @@ int IgnoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
-[[noreturn]] void ConnectionLost() {
+}  // namespace
+
+void EndOnLostConnection() {
     const std::string message = ConnectionLostMessage() + "\n";
     // write(2) only: the C++ streams may be in any state here.
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message.data(), message.size());
@@ -30,8 +32,10 @@ int IgnoreError(Display*, XErrorEvent*) {
     std::_Exit(1);
 }
 
+namespace {
+
 int HandleIoError(Display*) {
-    ConnectionLost();
+    EndOnLostConnection();
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ void SetConnectionLostAction(std::function<void()> action);
 // The message written to standard error when the connection is lost.
 std::string ConnectionLostMessage();
 
+// Writes the message, runs the action and ends the program (exit code 1).
+// Also for a connection that is not Xlib's, such as Qt's own.
+[[noreturn]] void EndOnLostConnection();
+
 // Protocol errors ignored so far (a window that closed meanwhile, ...).
 unsigned long IgnoredX11Errors();
 

@@ -123,5 +123,23 @@ TEST(CommandLineTest, FitsTheSavedLayoutToSmallScreens) {
         EXPECT_EQ(FitToSmallScreen(c.saved, c.screenWidth, c.screenHeight), c.fitted) << c.name;
 }
 
+TEST(CommandLineTest, KeepsTheWholeWindowOnTheScreen) {
+    struct Case {
+        const char* name;
+        WindowLayout saved;
+        WindowLayout kept;
+    };
+    // 1280 x 800 pixels: 19200 x 12000 twips.
+    const Case cases[] = {
+        {"on the screen stays", {440, 15135, 6930, 4065}, {440, 15135, 6930, 4065}},
+        {"saved on a 1920-pixel screen", {440, 24735, 6930, 4065}, {440, 15135, 6930, 4065}},
+        {"below the bottom", {11000, 100, 6930, 4065}, {5070, 100, 6930, 4065}},
+        {"left of the screen", {440, -500, 6930, 4065}, {440, 0, 6930, 4065}},
+        {"larger than the screen", {300, 300, 13000, 20000}, {0, 0, 13000, 20000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeepOnScreen(c.saved, 19200, 12000), c.kept) << c.name;
+}
+
 }  // namespace
 }  // namespace monitor
