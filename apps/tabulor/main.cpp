@@ -1,8 +1,11 @@
 // Tabulor: a small window beside the user's editor that calculates
 // worksheets, expands short forms and keeps clips.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
-#include "TabulorProgram.h"
+#include "monitor/QtProgram.h"
+#include "platform/x11/X11Desktop.h"
 #include "platform/x11/X11Errors.h"
 
 namespace {
@@ -16,6 +19,16 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     if (qtHandler != nullptr) qtHandler(type, context, message);
 }
 
+// The files Tabulor ships: installed beside the program, or in the source
+// tree when it runs from its build folder.
+std::filesystem::path ShippedDefaults() {
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tabulor");
+    if (QFileInfo::exists(installed + QStringLiteral("/KShForms.dta")))
+        return QDir::cleanPath(installed).toStdString();
+    return TABULOR_SOURCE_DATA_DIR;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -23,7 +36,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabulor"));
     QApplication::setQuitOnLastWindowClosed(false);
-    tabulor::TabulorProgram program(QApplication::arguments());
+    monitor::TabulorProgram program(
+        QApplication::arguments(), [] { return std::make_unique<platform::x11::X11Desktop>(); },
+        ShippedDefaults());
+    // The clips are saved at every close, also when the desktop goes away.
+    platform::x11::SetConnectionLostAction([&program] { program.SaveClipsIfPossible(); });
     if (const auto exitCode = program.Start()) return *exitCode;
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,25 +25,36 @@ class Desktop;
 }
 
 namespace monitor {
+
 class frmKLDisp;
 class frmKLHelp;
 class frmKeyloom;
 class SingleInstance;
-}  // namespace monitor
 
-namespace tabulor {
+// Makes the desktop the program works on; throws std::exception with a
+// reason when there is none.
+using DesktopFactory = std::function<std::unique_ptr<platform::Desktop>()>;
 
 class TabulorProgram : public QObject {
     Q_OBJECT
 
   public:
-    explicit TabulorProgram(const QStringList& arguments);
+    // The arguments as the program got them (the first is the program);
+    // the shipped defaults are the files a new data folder is filled from.
+    TabulorProgram(const QStringList& arguments, DesktopFactory makeDesktop,
+                   std::filesystem::path shippedDefaults);
     ~TabulorProgram() override;
 
-    // Starts the program: 0 when it runs on (the main window is shown), else
-    // the exit code (1 on an error the user has been told of, 0 when another
-    // copy runs and has been asked to show itself).
+    // Starts the program: nothing when it runs on (the main window is
+    // shown), else the exit code (1 on an error the user has been told of,
+    // 0 when another copy runs and has been asked to show itself).
     std::optional<int> Start();
+
+    // Writes TBClips.dta, ignoring failure (the desktop is going away).
+    void SaveClipsIfPossible() noexcept;
+
+    frmKeyloom* MainWindow() const { return main_.get(); }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
   private:
     bool PrepareFolder();
@@ -54,33 +66,34 @@ class TabulorProgram : public QObject {
     void ShowMainWindow();
     bool CloseRequested();
     void SaveShortFormsNow(bool withSettings);
-    void SaveClipsIfPossible() noexcept;
     std::u32string StatisticsLog() const;
     std::int32_t ScreenWidthTwips() const;
     std::int32_t ScreenHeightTwips() const;
 
     std::vector<std::string> arguments_;
+    DesktopFactory makeDesktop_;
+    std::filesystem::path shippedDefaults_;
     std::filesystem::path dataFolder_;
-    std::unique_ptr<monitor::SingleInstance> singleInstance_;
+    std::unique_ptr<SingleInstance> singleInstance_;
     std::unique_ptr<platform::Desktop> desktop_;
 
-    monitor::CommandLine commandLine_;
-    monitor::Settings settings_;
-    monitor::Session session_;
-    monitor::DictionaryFile dictionary_;
+    CommandLine commandLine_;
+    Settings settings_;
+    Session session_;
+    DictionaryFile dictionary_;
     bool dictionaryAvailable_ = false;
     // The settings record as read, or as last written.
     std::u32string recordAsRead_;
-    monitor::ShortFormGroups groups_;
+    ShortFormGroups groups_;
     // False when KShForms.dta could not be used: it is then never written.
     bool shortFormFileUsable_ = true;
     std::vector<std::u32string> clips_;
-    monitor::KeyPlayerState player_;
-    monitor::TypingStatistics statistics_;
+    KeyPlayerState player_;
+    TypingStatistics statistics_;
 
-    std::unique_ptr<monitor::frmKLDisp> panel_;
-    std::unique_ptr<monitor::frmKeyloom> main_;
-    monitor::frmKLHelp* tip_ = nullptr;
+    std::unique_ptr<frmKLDisp> panel_;
+    std::unique_ptr<frmKeyloom> main_;
+    frmKLHelp* tip_ = nullptr;
 };
 
-}  // namespace tabulor
+}  // namespace monitor
