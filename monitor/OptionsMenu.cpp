@@ -259,7 +259,10 @@ OptionEffects ApplyOption(OptionItem item, Settings& settings, Session& session,
             if (session.expanderRunning) {
                 session.expanderRunning = false;
                 settings.expanderEnabled = false;
-                effects.toggleIntroduction = true;
+                // The introduction button's toggle followed by the append
+                // below would show the introduction twice: the pane shows it
+                // once, from a clean start.
+                effects.emptyDisplay = true;
             } else {
                 session.expanderRunning = true;
                 settings.expanderEnabled = true;

@@ -82,7 +82,6 @@ enum class PanelChange : std::uint8_t { kNone, kShow, kHide };
 
 // What the window does after an option handler, in this order.
 struct OptionEffects {
-    bool toggleIntroduction = false;  // as the introduction button does
     bool emptyPanelText = false;
     bool forgetLetterPresses = false;
     PanelChange panel = PanelChange::kNone;

@@ -314,7 +314,6 @@ std::int32_t frmKeyloom::ScreenWidthTwips() const {
 void frmKeyloom::ChooseOption(OptionItem item) {
     const OptionEffects effects =
         ApplyOption(item, settings_, session_, OptionContext{ScreenWidthTwips()});
-    if (effects.toggleIntroduction) ToggleIntroduction();
     if (effects.emptyPanelText) panel_.SetText(U"");
     if (effects.forgetLetterPresses && hooks_.forgetLetterPresses) hooks_.forgetLetterPresses();
     if (effects.panel == PanelChange::kShow) panel_.ShowPanel();

@@ -141,7 +141,7 @@ TEST(OptionsMenu, SwitchingTheExpanderOffHidesItsItems) {
     EXPECT_FALSE(f.settings.expanderEnabled);
     EXPECT_TRUE(f.session.expanderSwitchedByMenu);
     OptionEffects expected;
-    expected.toggleIntroduction = true;
+    expected.emptyDisplay = true;
     expected.relayout = true;
     expected.appendIntroduction = true;
     expected.hidePickList = true;

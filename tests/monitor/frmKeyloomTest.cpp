@@ -388,6 +388,8 @@ void frmKeyloomTest::ExpanderOffChangesTheMenuAndTheButtons() {
     QVERIFY(!session_.expanderRunning);
     QVERIFY(!settings_.expanderEnabled);
     QVERIFY(session_.expanderSwitchedByMenu);
+    // The introduction once, not twice.
+    QCOMPARE(window_->Display()->toPlainText().count(QStringLiteral("multi-clipboard")), 1);
     OpenOptionsMenu();
     QCOMPARE(Action("mnuPosition")->text(),
              QStringLiteral("Your Typing Speed so far this session"));
