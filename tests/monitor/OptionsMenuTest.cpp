@@ -166,7 +166,7 @@ TEST(OptionsMenu, SwitchingTheExpanderOffHidesItsItems) {
     EXPECT_TRUE(f.settings.expanderEnabled);
     EXPECT_TRUE(on.emptyPanelText);
     EXPECT_TRUE(on.forgetLetterPresses);
-    EXPECT_FALSE(on.toggleIntroduction);
+    EXPECT_FALSE(on.emptyDisplay);
     EXPECT_TRUE(Find(f.settings, f.session, "mnuProtect").visible);
 }
 
