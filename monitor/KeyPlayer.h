@@ -50,6 +50,8 @@ class KeyPlayer {
     // pastes it.
     void PastePlainText(bool activateFirst);
 
+    KeyPlayerState& State() { return state_; }
+
   private:
     // The clipboard while characters the layout cannot type go through it.
     struct ClipboardLoan {
