@@ -15,10 +15,14 @@
 #include "monitor/CommandLine.h"
 #include "monitor/DictionaryFile.h"
 #include "monitor/KeyPlayer.h"
+#include "monitor/PollingLoop.h"
 #include "monitor/Session.h"
 #include "monitor/Settings.h"
 #include "monitor/ShortFormFile.h"
+#include "monitor/TabulorWorksheetHost.h"
 #include "monitor/TypingStatistics.h"
+#include "monitor/WorksheetCommands.h"
+#include "worksheet/DisplayMode.h"
 
 namespace platform {
 class Desktop;
@@ -50,6 +54,9 @@ class TabulorProgram : public QObject {
     // 0 when another copy runs and has been asked to show itself).
     std::optional<int> Start();
 
+    // Runs the keyboard loop until the main window has closed; the exit code.
+    int Run();
+
     // Writes TBClips.dta, ignoring failure (the desktop is going away).
     void SaveClipsIfPossible() noexcept;
 
@@ -62,6 +69,9 @@ class TabulorProgram : public QObject {
     void LoadShortForms();
     void LoadClips();
     void CreateWindows();
+    void WireWorksheet();
+    void CreatePollingLoop();
+    void CopyWindow();
     void OpenTipOfDay();
     void ShowMainWindow();
     bool CloseRequested();
@@ -89,6 +99,15 @@ class TabulorProgram : public QObject {
     bool shortFormFileUsable_ = true;
     std::vector<std::u32string> clips_;
     KeyPlayerState player_;
+    std::unique_ptr<KeyPlayer> keyPlayer_;
+    worksheet::DisplayModeState displayMode_;
+    std::unique_ptr<TabulorWorksheetHost> worksheetHost_;
+    std::unique_ptr<WorksheetCommands> worksheetCommands_;
+    PollingState pollingState_;
+    IdleExpander expander_;
+    std::unique_ptr<PollingLoop> loop_;
+    // The main window has closed and everything is saved.
+    bool closed_ = false;
     TypingStatistics statistics_;
 
     std::unique_ptr<frmKLDisp> panel_;

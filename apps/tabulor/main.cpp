@@ -42,5 +42,5 @@ int main(int argc, char* argv[]) {
     // The clips are saved at every close, also when the desktop goes away.
     platform::x11::SetConnectionLostAction([&program] { program.SaveClipsIfPossible(); });
     if (const auto exitCode = program.Start()) return *exitCode;
-    return QApplication::exec();
+    return program.Run();
 }

@@ -127,8 +127,9 @@ TEST_F(TabulorStart, FirstStartSecondStartAndClose) {
     WaitFor("xprop -id " + window + " _NET_WM_STATE | grep -v _NET_WM_STATE_HIDDEN");
     EXPECT_EQ(first.WaitForExit(0ms), std::nullopt) << "the first copy ended";
 
-    // File > the precision calculator starts the one beside Tabulor.
-    bench_.Run("xdotool windowactivate --sync " + window + " key --clearmodifiers alt+f Return");
+    // File > the precision calculator (after the text editor) starts the one
+    // beside Tabulor.
+    bench_.Run("xdotool windowactivate --sync " + window + " key --clearmodifiers alt+f Down Return");
     const std::string deepfig = WaitFor("xdotool search --onlyvisible --name '^Deepfig'");
     bench_.Run("xdotool windowclose " + deepfig.substr(0, deepfig.find('\n')));
 
