@@ -1,0 +1,125 @@
+// The worksheet calculator end to end: a worksheet typed into a real editor,
+// calculated by a real click on Tabulor's buttons, read back through the
+// editor's own copy; the sample worksheets pasted through Tabulor's menu.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "EditorBench.h"
+#include "TabulorDriver.h"
+#include "worksheet/PasteMenus.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A text in single quotes for the shell (the texts here hold none).
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+class WorksheetInEditor : public testing::Test {
+  protected:
+    void SetUp() override {
+        bench_.Start();
+        tabulor_ = std::make_unique<TabulorDriver>(bench_);
+        bench_.FocusEditor();
+    }
+    void TearDown() override {
+        tabulor_.reset();
+        bench_.Stop();
+    }
+
+    // The user types the text into the editor, a line at a time.
+    void Type(const std::string& text) {
+        bench_.FocusEditor();
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t end = text.find('\n', start);
+            const std::string line = text.substr(start, end - start);
+            if (!line.empty()) bench_.Run("xdotool type --delay 3 -- " + Quoted(line));
+            if (end == std::string::npos) break;
+            bench_.Run("xdotool key Return");
+            start = end + 1;
+        }
+    }
+    // What the command-line engine makes of the text.
+    std::string Calculated(const std::string& text, const std::string& options = "") {
+        return bench_.Run("printf '%s' " + Quoted(text) + " | " TABULOR_CALC " " + options);
+    }
+    std::string Document() {
+        bench_.FocusEditor();
+        return bench_.ReadDocument();
+    }
+
+    EditorBench bench_;
+    std::unique_ptr<TabulorDriver> tabulor_;
+};
+
+TEST_F(WorksheetInEditor, SelectAllAndCalculateByAClick) {
+    Type("Apples 5*1.20\nPears 3*0.50\nTotal = ");
+    tabulor_->Click("cmdSelectCalc");
+    // Worked by hand: 6.00 + 1.50.
+    const std::string expected = "Apples 5*1.20\nPears 3*0.50\nTotal = 7.50";
+    ASSERT_TRUE(tabulor_->WaitForClipboard(expected, 10s)) << tabulor_->Clipboard();
+    EXPECT_EQ(Document(), expected);
+}
+
+TEST_F(WorksheetInEditor, MarkersOnSeveralLinesCalculateAsOnTheCommandLine) {
+    const std::string worksheet =
+        "Rent 500\nFood 120.50\nSubtotal {}\nFuel 60\nAll ||\n<x => Kept\nx*2 <x>*2 = ";
+    Type(worksheet);
+    tabulor_->Click("cmdSelectCalc");
+    const std::string expected = Calculated(worksheet);
+    ASSERT_NE(expected.find("{620.50}"), std::string::npos) << expected;
+    ASSERT_TRUE(tabulor_->WaitForClipboard(expected, 10s)) << tabulor_->Clipboard();
+    EXPECT_EQ(Document(), expected);
+}
+
+TEST_F(WorksheetInEditor, DisplayTwiceGivesTheCalculatedWorksheetBack) {
+    const std::string worksheet = "Rent 500 [monthly]\nFood 4*30.25\nTotal = ";
+    Type(worksheet);
+    tabulor_->Click("cmdSelectDisp");
+    const std::string display = Calculated(worksheet, "--display");
+    ASSERT_TRUE(tabulor_->WaitForClipboard(display, 10s)) << tabulor_->Clipboard();
+    EXPECT_EQ(Document(), display);
+
+    tabulor_->Click("cmdSelectDisp");
+    const std::string calculated = Calculated(worksheet);
+    ASSERT_TRUE(tabulor_->WaitForClipboard(calculated, 10s)) << tabulor_->Clipboard();
+    EXPECT_EQ(Document(), calculated);
+}
+
+TEST_F(WorksheetInEditor, SampleWorksheetsThroughTheEditMenu) {
+    const auto submenus = worksheet::PasteSubmenus();
+    const worksheet::PasteSubmenu& samples = submenus.back();
+    ASSERT_EQ(samples.name, "mnuPasteSamples");
+    std::string down;
+    for (const worksheet::PasteMenuItem& item : samples.items) {
+        std::ifstream file(tabulor_->DataFolder() / "samples" / std::string(item.text),
+                           std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        std::string expected;
+        for (const char c : text.str())
+            if (c != '\r') expected += c;
+        ASSERT_FALSE(expected.empty()) << item.text;
+
+        bench_.FocusEditor();
+        bench_.ClearDocument();
+        // Edit, up to its last item (the samples), into it, down to this one.
+        tabulor_->Keys("alt+e Up Right" + down + " Return");
+        EXPECT_TRUE(tabulor_->WaitForClipboard(expected, 10s)) << item.caption;
+        EXPECT_EQ(Document(), expected) << item.caption;
+        down += " Down";
+    }
+}
+
+}  // namespace
+}  // namespace e2e
