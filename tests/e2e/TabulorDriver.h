@@ -22,6 +22,7 @@ class TabulorDriver {
     TabulorDriver& operator=(const TabulorDriver&) = delete;
 
     const std::string& Window() const { return window_; }
+    pid_t Pid() const { return pid_; }
     const std::filesystem::path& DataFolder() const { return folder_; }
 
     // A left click with the pointer at the middle of the main window's
