@@ -20,43 +20,7 @@ using platform::SimulatedDesktop;
 using platform::VirtualKey;
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
-
-constexpr VirtualKey kShift = platform::vk::kShift;
-constexpr VirtualKey kControl = platform::vk::kControl;
-constexpr VirtualKey kAlt = platform::vk::kAlt;
-constexpr VirtualKey kSpace = platform::vk::kSpace;
-constexpr VirtualKey kEnter = platform::vk::kEnter;
-constexpr VirtualKey kTab = platform::vk::kTab;
-constexpr VirtualKey kEscape = platform::vk::kEscape;
-constexpr VirtualKey kA = 'A';
-constexpr VirtualKey kB = 'B';
-constexpr VirtualKey kC = 'C';
-constexpr VirtualKey kD = 'D';
-constexpr VirtualKey kE = 'E';
-constexpr VirtualKey kN = 'N';
-constexpr VirtualKey kP = 'P';
-constexpr VirtualKey kV = 'V';
-constexpr VirtualKey kX = 'X';
-constexpr VirtualKey k1 = '1';
-constexpr VirtualKey k5 = '5';
-constexpr VirtualKey k9 = '9';
-constexpr VirtualKey k0 = '0';
-constexpr VirtualKey kF2 = 113;
-constexpr VirtualKey kF6 = 117;
-constexpr VirtualKey kF8 = 119;
-constexpr VirtualKey kF9 = 120;
-constexpr VirtualKey kF11 = 122;
-constexpr VirtualKey kSemicolon = 186;
-constexpr VirtualKey kEquals = 187;
-constexpr VirtualKey kComma = 188;
-constexpr VirtualKey kMinus = 189;
-constexpr VirtualKey kPeriod = 190;
-constexpr VirtualKey kSlash = 191;
-constexpr VirtualKey kGrave = 192;
-constexpr VirtualKey kOpenBracket = 219;
-constexpr VirtualKey kBackslash = 220;
-constexpr VirtualKey kCloseBracket = 221;
-constexpr VirtualKey kQuote = 222;
+using namespace platform::vk;
 
 // Writes down what the loop hands it; a pending expansion on request.
 class RecordingExpander final : public Expander {
@@ -192,15 +156,15 @@ TEST_F(Loop, KeysReachTheExpanderAsBoundariesInWordKeysAndSuffixes) {
         {{kShift, kSlash}, {"boundary '?'"}},
         {{kBackslash}, {"boundary '\\'"}},
         {{kShift, kBackslash}, {"boundary '|'"}},
-        {{kShift, k1}, {"boundary '!'"}},
-        {{k1}, {"word '1'"}},
+        {{kShift, kDigit1}, {"boundary '!'"}},
+        {{kDigit1}, {"word '1'"}},
         {{kSemicolon}, {"boundary ';'"}},
         {{kShift, kSemicolon}, {"boundary ':'"}},
         {{kMinus}, {"boundary '-'"}},
         {{kShift, kMinus}, {"boundary '_'"}},
-        {{kShift, k9}, {"boundary '('"}},
-        {{k9}, {"word '9'"}},
-        {{kShift, k0}, {"word ')'"}},
+        {{kShift, kDigit9}, {"boundary '('"}},
+        {{kDigit9}, {"word '9'"}},
+        {{kShift, kDigit0}, {"word ')'"}},
         {{kOpenBracket}, {"suffix s", "boundary"}},
         {{kShift, kOpenBracket}, {"suffix ness", "boundary"}},
         {{kCloseBracket}, {"suffix ed", "boundary"}},
@@ -215,7 +179,7 @@ TEST_F(Loop, KeysReachTheExpanderAsBoundariesInWordKeysAndSuffixes) {
         {{platform::vk::kDelete}, {"word"}},
         {{platform::vk::kLeft}, {"word"}},
         {{platform::vk::kRight}, {"word"}},
-        {{k5}, {"word '5'"}},
+        {{kDigit5}, {"word '5'"}},
         {{kA}, {"word 'a'"}},
         {{kShift, kA}, {"word 'a'"}},
         {{kControl, kA}, {}},
@@ -273,7 +237,7 @@ TEST_F(Loop, SentenceStart) {
     };
     const Case cases[] = {
         {{{kPeriod}, {kSpace}}, true},
-        {{{kShift, k1}, {kEnter}}, true},
+        {{{kShift, kDigit1}, {kEnter}}, true},
         {{{kShift, kSlash}, {kTab}}, true},
         {{{kA}, {kSpace}}, false},
         {{{kShift, kQuote}, {kEnter}}, true},
@@ -393,8 +357,8 @@ TEST_F(Loop, EscapeOrF2HeldTurnsTheLetterIntoAnAccentedOne) {
         const char32_t* document;
     };
     const Case cases[] = {
-        {kEscape, kE, U"x\u00e9"}, {kEscape, kN, U"x\u00f1"}, {kEscape, kSlash, U"x\u00bf"},
-        {kF2, kA, U"x\u00e1"},     {kF2, k1, U"x\u00a1"},
+        {kEscape, kE, U"x\u00e9"}, {kEscape, kN, U"x\u00f1"},  {kEscape, kSlash, U"x\u00bf"},
+        {kF2, kA, U"x\u00e1"},     {kF2, kDigit1, U"x\u00a1"},
     };
     for (const bool running : {true, false}) {
         loop_.reset();

@@ -13,23 +13,7 @@ namespace {
 
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
-
-constexpr VirtualKey kBackspace = 8;
-constexpr VirtualKey kTab = 9;
-constexpr VirtualKey kEnter = 13;
-constexpr VirtualKey kShift = 16;
-constexpr VirtualKey kControl = 17;
-constexpr VirtualKey kCapsLock = 20;
-constexpr VirtualKey kEnd = 35;
-constexpr VirtualKey kHome = 36;
-constexpr VirtualKey kLeft = 37;
-constexpr VirtualKey kUp = 38;
-constexpr VirtualKey kRight = 39;
-constexpr VirtualKey kDown = 40;
-constexpr VirtualKey kDelete = 46;
-constexpr VirtualKey kLeftShift = 160;
-constexpr VirtualKey kRightShift = 161;
-constexpr VirtualKey kLeftControl = 162;
+using namespace vk;
 
 // A key with the modifiers held around it.
 struct Stroke {
