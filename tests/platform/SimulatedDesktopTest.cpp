@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/VirtualKeys.h"
 #include "platform/simulated/SimulatedDesktop.h"
 
 namespace platform {
