@@ -56,6 +56,9 @@ class TabulorProgram : public QObject {
 
     // Runs the keyboard loop until the main window has closed; the exit code.
     int Run();
+    // One pass of that loop (tests drive the program with it); false once
+    // the main window has closed.
+    bool Pass();
 
     // Writes TBClips.dta, ignoring failure (the desktop is going away).
     void SaveClipsIfPossible() noexcept;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,6 +42,8 @@ class frmTabulorProgramTest : public QObject {
     void protectedModeWritesOnlyTheClips();
     void unusableShortFormFileIsNeverWritten();
     void startWithNothingChangedAsksNothing();
+    void selectAllAndCalculateReplacesTheDocument();
+    void selectAllAndDisplayTwiceGivesTheWorksheetBack();
 
   private:
     // Starts the program; message boxes are answered with `answer`.
@@ -57,6 +60,7 @@ class frmTabulorProgramTest : public QObject {
     std::unique_ptr<QTemporaryDir> temporary_;
     fs::path folder_;
     std::unique_ptr<TabulorProgram> program_;
+    platform::SimulatedDesktop* desktop_ = nullptr;
     QTimer answerer_;
     QMessageBox::StandardButton answer_ = QMessageBox::Yes;
     std::vector<ShownBox> shown_;
@@ -100,7 +104,11 @@ void frmTabulorProgramTest::Start(QMessageBox::StandardButton answer) {
     answer_ = answer;
     program_ = std::make_unique<TabulorProgram>(
         QStringList{QStringLiteral("tabulor")},
-        [] { return std::make_unique<platform::SimulatedDesktop>(); },
+        [this] {
+            auto desktop = std::make_unique<platform::SimulatedDesktop>();
+            desktop_ = desktop.get();
+            return desktop;
+        },
         fs::path(TABULOR_SOURCE_DATA_DIR));
     QCOMPARE(program_->Start(), std::optional<int>());
     QVERIFY(program_->MainWindow() != nullptr);
@@ -204,6 +212,38 @@ void frmTabulorProgramTest::startWithNothingChangedAsksNothing() {
     CloseMainWindow();
     QVERIFY(shown_.empty());
     QCOMPARE(Read("KShForms.dta"), before);
+}
+
+void frmTabulorProgramTest::selectAllAndCalculateReplacesTheDocument() {
+    Start(QMessageBox::Yes);
+    desktop_->Editor().SetDocument(U"Apples 5*1.20\nPears 3*0.50\nTotal = ");
+    QVERIFY(program_->Pass());  // the editor becomes the target window
+    QTest::mouseClick(
+        program_->MainWindow()->findChild<QPushButton*>(QStringLiteral("cmdSelectCalc")),
+        Qt::LeftButton);
+    // Worked by hand: 6.00 + 1.50.
+    QCOMPARE(desktop_->Editor().Document(),
+             std::u32string(U"Apples 5*1.20\nPears 3*0.50\nTotal = 7.50"));
+    QVERIFY(program_->MainWindow()->Display()->toPlainText().contains(
+        QStringLiteral("Memory locations still available")));
+}
+
+void frmTabulorProgramTest::selectAllAndDisplayTwiceGivesTheWorksheetBack() {
+    Start(QMessageBox::Yes);
+    desktop_->Editor().SetDocument(U"Rent 500 [monthly]\nFood 4*30.25\nTotal = ");
+    QVERIFY(program_->Pass());
+    auto* display =
+        program_->MainWindow()->findChild<QPushButton*>(QStringLiteral("cmdSelectDisp"));
+    auto* calculate =
+        program_->MainWindow()->findChild<QPushButton*>(QStringLiteral("cmdSelectCalc"));
+    QTest::mouseClick(display, Qt::LeftButton);
+    QVERIFY(desktop_->Editor().Document().find(U"[") == std::u32string::npos);
+    QVERIFY(!calculate->isEnabled());
+    desktop_->Editor().SetDocument(desktop_->Editor().Document() + U" edited");
+    QTest::mouseClick(display, Qt::LeftButton);
+    QCOMPARE(desktop_->Editor().Document(),
+             std::u32string(U"Rent 500 [monthly]\nFood 4*30.25\nTotal = 621.00"));
+    QVERIFY(calculate->isEnabled());
 }
 
 }  // namespace monitor
