@@ -5,6 +5,8 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/TextCodec.h"
+
 namespace monitor {
 namespace {
 
@@ -301,7 +303,8 @@ void KeyPlayer::PasteViaClipboard(std::u32string_view text) {
     ActivateTargetWindow();
     desktop_.ClearClipboard();
     WaitSeconds(0.03);
-    desktop_.SetClipboardText(text, /*transient=*/false);
+    // The logic's CR LF line ends leave as the desktop's LF.
+    desktop_.SetClipboardText(platform::ToLf(text), /*transient=*/false);
     WaitSeconds(0.03);
     state_.literalBraces = false;
     const std::uint64_t fetches = desktop_.ClipboardFetches();

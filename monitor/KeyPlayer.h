@@ -44,7 +44,8 @@ class KeyPlayer {
     void ReleaseAltKeys();
     // Brings the remembered window back to the front.
     bool ActivateTargetWindow();
-    // Pastes text into the target window through the clipboard.
+    // Pastes text into the target window through the clipboard; its line
+    // ends (CR LF) go onto the clipboard as LF.
     void PasteViaClipboard(std::u32string_view text);
     // Re-puts the clipboard's text as plain text (other formats dropped) and
     // pastes it.

@@ -1,7 +1,6 @@
 #include "monitor/SamplePaste.h"
 
 #include "monitor/DataFiles.h"
-#include "platform/TextCodec.h"
 #include "worksheet/PasteMenus.h"
 
 namespace monitor {
@@ -13,7 +12,7 @@ void PasteSampleWorksheet(const std::filesystem::path& dataFolder, std::string_v
     // Activates the target, puts the text on the clipboard between short
     // waits, turns literal braces off and sends "{^v}". Linux editors take
     // LF line ends from the clipboard.
-    player.PasteViaClipboard(platform::ToLf(text));
+    player.PasteViaClipboard(text);
 }
 
 }  // namespace monitor

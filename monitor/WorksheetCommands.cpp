@@ -100,7 +100,7 @@ void WorksheetCommands::Cycle() {
     // Clears the clipboard, puts the result on it, switches literal braces
     // off and pastes it over the selection, which is still there; the
     // clipboard keeps the result.
-    player_.PasteViaClipboard(platform::ToLf(result));
+    player_.PasteViaClipboard(result);
 
     if (window_.setCalculateButtonsEnabled) {
         window_.setCalculateButtonsEnabled(display_.CalculateButtonsEnabled());

@@ -124,8 +124,10 @@ TEST_F(Player, KeystrokeCorrection) {
 TEST_F(Player, PasteViaClipboard) {
     state_.literalBraces = true;
     desktop_.Editor().SetDocument(U"");
-    player_.PasteViaClipboard(U"pasted {text}");
-    EXPECT_EQ(Document(), U"pasted {text}");
+    player_.PasteViaClipboard(U"pasted {text}\r\nline two");
+    // The desktop's clipboard and editor hold LF line ends.
+    EXPECT_EQ(Document(), U"pasted {text}\nline two");
+    EXPECT_EQ(desktop_.ClipboardText(), std::u32string(U"pasted {text}\nline two"));
     EXPECT_FALSE(state_.literalBraces);
 }
 
