@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "EditorBench.h"
 #include "TabulorDriver.h"
@@ -119,6 +120,60 @@ TEST_F(WorksheetInEditor, SampleWorksheetsThroughTheEditMenu) {
         EXPECT_EQ(Document(), expected) << item.caption;
         down += " Down";
     }
+}
+
+// The window copy ("WCopy"): the window the user worked in, as an image on
+// the clipboard and in the data folder; without an image editor installed a
+// message says so.
+TEST_F(WorksheetInEditor, WindowCopyOfTheEditor) {
+    Type("a line to see");
+    tabulor_->Click("cmdCopyScreen");
+    const auto image = tabulor_->DataFolder() / "window-copy.png";
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(image) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(std::filesystem::exists(image));
+    std::this_thread::sleep_for(300ms);
+    // A message box of Tabulor's own, if no image editor could be opened.
+    const std::string windows =
+        bench_.Run("xdotool search --onlyvisible --name '^Tabulor$' 2>/dev/null || true");
+    std::istringstream ids(windows);
+    for (std::string id; std::getline(ids, id);) {
+        if (id != tabulor_->Window())
+            bench_.Run("xdotool windowactivate --sync " + id + " key Return");
+    }
+    EXPECT_NE(bench_.Run("xclip -selection clipboard -o -t TARGETS").find("image/png"),
+              std::string::npos);
+
+    // The image is the editor's window: a PNG of the editor's size.
+    std::ifstream png(image, std::ios::binary);
+    std::string header(24, '\0');
+    png.read(header.data(), 24);
+    ASSERT_EQ(header.substr(1, 3), "PNG");
+    const auto bigEndian = [&](std::size_t at) {
+        return (static_cast<unsigned char>(header[at]) << 24) |
+               (static_cast<unsigned char>(header[at + 1]) << 16) |
+               (static_cast<unsigned char>(header[at + 2]) << 8) |
+               static_cast<unsigned char>(header[at + 3]);
+    };
+    const std::string info = bench_.Run("xwininfo -id " + bench_.EditorWindow());
+    const auto field = [&](const std::string& name) {
+        return std::stoi(info.substr(info.find(name) + name.size()));
+    };
+    EXPECT_EQ(bigEndian(16), field("Width:")) << info;
+    EXPECT_EQ(bigEndian(20), field("Height:")) << info;
+}
+
+TEST_F(WorksheetInEditor, LoadNotepadStartsATextEditor) {
+    const auto editors = [&] {
+        return bench_.Run("xdotool search --onlyvisible --class mousepad 2>/dev/null | wc -l");
+    };
+    const std::string before = editors();
+    tabulor_->Keys("alt+f Return");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (editors() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(std::stoi(editors()), std::stoi(before) + 1);
 }
 
 }  // namespace
