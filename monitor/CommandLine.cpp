@@ -100,8 +100,11 @@ WindowLayout FitToSmallScreen(WindowLayout saved, std::int32_t screenWidthTwips,
 
 WindowLayout KeepOnScreen(WindowLayout saved, std::int32_t screenWidthTwips,
                           std::int32_t screenHeightTwips) {
+    // In 64 bits: a size from the command line may be any 32-bit number.
     const auto inside = [](std::int32_t edge, std::int32_t size, std::int32_t screen) {
-        return std::max(0, std::min(edge, screen - size));
+        const std::int64_t last = std::int64_t{screen} - size;
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::min<std::int64_t>(edge, last), 0, std::numeric_limits<std::int32_t>::max()));
     };
     saved.left = inside(saved.left, saved.width, screenWidthTwips);
     saved.top = inside(saved.top, saved.height, screenHeightTwips);

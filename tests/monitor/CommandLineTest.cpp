@@ -2,6 +2,7 @@
 // window ends up at start-up.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 #include "monitor/CommandLine.h"
@@ -136,6 +137,9 @@ TEST(CommandLineTest, KeepsTheWholeWindowOnTheScreen) {
         {"below the bottom", {11000, 100, 6930, 4065}, {5070, 100, 6930, 4065}},
         {"left of the screen", {440, -500, 6930, 4065}, {440, 0, 6930, 4065}},
         {"larger than the screen", {300, 300, 13000, 20000}, {0, 0, 13000, 20000}},
+        {"sizes at the ends of the range",
+         {500, 700, INT32_MIN, INT32_MAX},
+         {500, 0, INT32_MIN, INT32_MAX}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeepOnScreen(c.saved, 19200, 12000), c.kept) << c.name;
