@@ -122,6 +122,22 @@ TEST_F(WorksheetInEditor, SampleWorksheetsThroughTheEditMenu) {
     }
 }
 
+// The keyboard loop watching the user's keys in the real editor: F11 types
+// an empty command with the caret inside; Escape held while "e" is typed
+// turns the "e" into "é".
+TEST_F(WorksheetInEditor, HotkeysTypedInTheEditor) {
+    bench_.FocusEditor();
+    bench_.Run("xdotool key F11");
+    // Reading the document would move the caret: give the loop its time.
+    std::this_thread::sleep_for(1s);
+    bench_.Run("xdotool type --delay 20 -- 'dp 3'");
+    bench_.Run("xdotool key End Return");
+    bench_.Run("xdotool keydown Escape key --delay 50 e keyup Escape");
+    std::this_thread::sleep_for(1s);
+    bench_.Run("xdotool type --delay 20 -- 'tude'");
+    EXPECT_EQ(Document(), "<dp 3>\n\xc3\xa9tude");
+}
+
 // The window copy ("WCopy"): the window the user worked in, as an image on
 // the clipboard and in the data folder; without an image editor installed a
 // message says so.
