@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <filesystem>
 #include <functional>
@@ -115,7 +116,8 @@ class TabulorProgram : public QObject {
 
     std::unique_ptr<frmKLDisp> panel_;
     std::unique_ptr<frmKeyloom> main_;
-    frmKLHelp* tip_ = nullptr;
+    // The tip window while it is open (it deletes itself on closing).
+    QPointer<frmKLHelp> tip_;
 };
 
 }  // namespace monitor

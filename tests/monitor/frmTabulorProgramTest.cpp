@@ -42,6 +42,7 @@ class frmTabulorProgramTest : public QObject {
     void protectedModeWritesOnlyTheClips();
     void unusableShortFormFileIsNeverWritten();
     void startWithNothingChangedAsksNothing();
+    void tipWindowOpenAtCloseStillAdvancesTheTip();
     void selectAllAndCalculateReplacesTheDocument();
     void selectAllAndDisplayTwiceGivesTheWorksheetBack();
 
@@ -212,6 +213,14 @@ void frmTabulorProgramTest::startWithNothingChangedAsksNothing() {
     CloseMainWindow();
     QVERIFY(shown_.empty());
     QCOMPARE(Read("KShForms.dta"), before);
+}
+
+void frmTabulorProgramTest::tipWindowOpenAtCloseStillAdvancesTheTip() {
+    Start(QMessageBox::Yes);
+    QVERIFY(Read("TBTips.txt").starts_with("1\r\n"));
+    program_->MainWindow()->findChild<QAction*>(QStringLiteral("mnuShowTip"))->trigger();
+    CloseMainWindow();
+    QVERIFY(Read("TBTips.txt").starts_with("2\r\n"));
 }
 
 void frmTabulorProgramTest::selectAllAndCalculateReplacesTheDocument() {
