@@ -61,7 +61,8 @@ class TabulorProgram : public QObject {
     // the main window has closed.
     bool Pass();
 
-    // Writes TBClips.dta, ignoring failure (the desktop is going away).
+    // Writes TBClips.dta once it has been read, ignoring failure (the
+    // desktop is going away).
     void SaveClipsIfPossible() noexcept;
 
     frmKeyloom* MainWindow() const { return main_.get(); }
@@ -102,6 +103,7 @@ class TabulorProgram : public QObject {
     // False when KShForms.dta could not be used: it is then never written.
     bool shortFormFileUsable_ = true;
     std::vector<std::u32string> clips_;
+    bool clipsLoaded_ = false;
     KeyPlayerState player_;
     std::unique_ptr<KeyPlayer> keyPlayer_;
     worksheet::DisplayModeState displayMode_;

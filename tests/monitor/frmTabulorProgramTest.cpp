@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class frmTabulorProgramTest : public QObject {
     void unusableShortFormFileIsNeverWritten();
     void startWithNothingChangedAsksNothing();
     void tipWindowOpenAtCloseStillAdvancesTheTip();
+    void noDesktopEndsTheStartAndKeepsTheClips();
     void selectAllAndCalculateReplacesTheDocument();
     void selectAllAndDisplayTwiceGivesTheWorksheetBack();
 
@@ -213,6 +215,25 @@ void frmTabulorProgramTest::startWithNothingChangedAsksNothing() {
     CloseMainWindow();
     QVERIFY(shown_.empty());
     QCOMPARE(Read("KShForms.dta"), before);
+}
+
+// Without a desktop the start ends with a message; a lost connection at
+// that moment must not write the clips it never read.
+void frmTabulorProgramTest::noDesktopEndsTheStartAndKeepsTheClips() {
+    Write("TBClips.dta", "Clips::kept|#|\r\n");
+    answer_ = QMessageBox::Ok;
+    program_ = std::make_unique<TabulorProgram>(
+        QStringList{QStringLiteral("tabulor")},
+        []() -> std::unique_ptr<platform::Desktop> {
+            throw std::runtime_error("cannot open the X display \":9\"");
+        },
+        fs::path(TABULOR_SOURCE_DATA_DIR));
+    QCOMPARE(program_->Start(), std::optional<int>(1));
+    QVERIFY(std::any_of(shown_.begin(), shown_.end(), [](const ShownBox& box) {
+        return box.text.contains(QStringLiteral("cannot open the X display"));
+    }));
+    program_->SaveClipsIfPossible();
+    QCOMPARE(Read("TBClips.dta"), std::string("Clips::kept|#|\r\n"));
 }
 
 void frmTabulorProgramTest::tipWindowOpenAtCloseStillAdvancesTheTip() {
