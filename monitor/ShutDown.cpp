@@ -59,11 +59,13 @@ FileWriteResult SaveClips(const std::filesystem::path& folder,
 SaveAtCloseResult SaveAtClose(const std::filesystem::path& folder, const Settings& settings,
                               Session& session, const ShortFormGroups& groups,
                               std::u32string& recordAsRead,
-                              const std::vector<std::u32string>& clips,
+                              const std::vector<std::u32string>* clips,
                               const std::function<bool()>& askSaveSettings) {
     SaveAtCloseResult result;
-    if (FileWriteResult written = SaveClips(folder, clips); !written.ok)
-        result.errors.push_back(std::move(written.error));
+    if (clips != nullptr) {
+        if (FileWriteResult written = SaveClips(folder, *clips); !written.ok)
+            result.errors.push_back(std::move(written.error));
+    }
     bool yes = false;
     if (SaveQuestionNeeded(settings, session)) {
         result.asked = true;

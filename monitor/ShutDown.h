@@ -73,12 +73,13 @@ struct SaveAtCloseResult {
 };
 
 // The saving of the close, after the layout check and the statistics:
-// the clips, then the question (askSaveSettings returns true for Yes) when
-// it is needed, then KShForms.dta when it is to be written.
+// the clips (none: TBClips.dta could not be read and is left as it is),
+// then the question (askSaveSettings returns true for Yes) when it is
+// needed, then KShForms.dta when it is to be written.
 SaveAtCloseResult SaveAtClose(const std::filesystem::path& folder, const Settings& settings,
                               Session& session, const ShortFormGroups& groups,
                               std::u32string& recordAsRead,
-                              const std::vector<std::u32string>& clips,
+                              const std::vector<std::u32string>* clips,
                               const std::function<bool()>& askSaveSettings);
 
 }  // namespace monitor

@@ -166,7 +166,7 @@ class CloseTest : public testing::Test {
     }
 
     SaveAtCloseResult Close(std::optional<bool> answer) {
-        return SaveAtClose(folder_.Path(), settings_, session_, groups_, recordAsRead_, clips_,
+        return SaveAtClose(folder_.Path(), settings_, session_, groups_, recordAsRead_, &clips_,
                            [&] {
                                EXPECT_TRUE(answer.has_value()) << "asked unexpectedly";
                                return answer.value_or(false);
@@ -194,6 +194,15 @@ TEST_F(CloseTest, ActivationOnlySavesTheDatabaseWithTheRecordUnchanged) {
     EXPECT_EQ(folder_.Get("KShForms.dta"), FileWith(kOldRecord));
     EXPECT_EQ(folder_.Get("TBClips.dta"), "Clips::new\r\nclip|#|tab\there|#|\r\n");
     EXPECT_FALSE(session_.shortFormsChanged);
+}
+
+TEST_F(CloseTest, ClipsThatCouldNotBeReadAreLeftAsTheyAre) {
+    ActivateAShortForm();
+    const SaveAtCloseResult result = SaveAtClose(folder_.Path(), settings_, session_, groups_,
+                                                 recordAsRead_, nullptr, [] { return true; });
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_EQ(folder_.Get("TBClips.dta"), "Clips::old|#|\r\n");
+    EXPECT_EQ(folder_.Get("KShForms.dta"), FileWith(kOldRecord));
 }
 
 TEST_F(CloseTest, NoKeepsTheOldRecordButSavesTheDatabase) {
@@ -247,7 +256,7 @@ TEST_F(CloseTest, AnUnwritableFolderGivesErrorsAndKeepsTheFlags) {
     ChangeTheFontSize();
     std::u32string record = recordAsRead_;
     const SaveAtCloseResult result = SaveAtClose(folder_ / "gone", settings_, session_, groups_,
-                                                 record, clips_, [] { return true; });
+                                                 record, &clips_, [] { return true; });
     ASSERT_EQ(result.errors.size(), 2u);
     EXPECT_NE(result.errors[0].find("TBClips.dta"), std::string::npos) << result.errors[0];
     EXPECT_NE(result.errors[1].find("KShForms.dta"), std::string::npos) << result.errors[1];
