@@ -8,16 +8,9 @@
 #include <string>
 
 #include "monitor/OptionsMenu.h"
+#include "monitor/QtText.h"
 
 namespace monitor {
-namespace {
-
-std::u32string Utf32(const QString& text) {
-    const QList<uint> units = text.toUcs4();
-    return {units.begin(), units.end()};
-}
-
-}  // namespace
 
 frmCustomize::frmCustomize(Settings& settings, Session& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog), settings_(settings), session_(session) {
@@ -60,7 +53,7 @@ void frmCustomize::Open() {
 }
 
 void frmCustomize::Ok() {
-    ApplyCustomizing(Utf32(txtCtrlSpace_->text()), Utf32(txtCtrlQuote_->text()), settings_,
+    ApplyCustomizing(FromQt(txtCtrlSpace_->text()), FromQt(txtCtrlQuote_->text()), settings_,
                      session_);
     close();
 }

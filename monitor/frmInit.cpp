@@ -8,6 +8,7 @@
 #include <string>
 
 #include "monitor/OptionsMenu.h"
+#include "monitor/QtText.h"
 
 namespace monitor {
 
@@ -39,8 +40,7 @@ void frmInit::Open() {
 
 void frmInit::closeEvent(QCloseEvent* event) {
     if (!discard_) {
-        const QList<uint> units = txtInit_->text().toUcs4();
-        if (const auto number = EnteredSequenceNumber(std::u32string(units.begin(), units.end())))
+        if (const auto number = EnteredSequenceNumber(FromQt(txtInit_->text())))
             sequenceNumber_ = *number;
     }
     discard_ = false;

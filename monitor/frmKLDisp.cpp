@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "monitor/MainWindowLayout.h"
+#include "monitor/QtText.h"
 #include "monitor/QtTwips.h"
 
 namespace monitor {
@@ -44,7 +45,7 @@ frmKLDisp::frmKLDisp(Settings& settings, QWidget* parent)
 }
 
 void frmKLDisp::SetText(std::u32string_view text) {
-    lblKLDisp_->setText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+    lblKLDisp_->setText(ToQt(text));
 }
 
 QString frmKLDisp::Text() const {

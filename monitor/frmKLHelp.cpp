@@ -13,7 +13,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/TextCodec.h"
+#include "monitor/QtText.h"
 
 namespace monitor {
 namespace {
@@ -96,7 +96,7 @@ void frmKLHelp::Open() {
 }
 
 void frmKLHelp::ShowTip(const Tip& tip) {
-    txtKLHelp_->setPlainText(QString::fromStdU32String(platform::ToLf(tip.text)));
+    txtKLHelp_->setPlainText(ToQt(tip.text));
     lblTipNum_->setText(QStringLiteral("Tip ") + QString::fromStdU32String(tip.number));
 }
 

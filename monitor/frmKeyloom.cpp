@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "monitor/QtText.h"
 #include "monitor/QtTwips.h"
 #include "monitor/frmCustomize.h"
 #include "monitor/frmInit.h"
@@ -31,18 +32,6 @@ namespace monitor {
 namespace {
 
 const QString kTitle = QStringLiteral("Tabulor");
-
-// Text of the logic (CR LF) for a Qt text box (LF).
-QString ToQt(std::u32string_view text) {
-    QString result = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return result;
-}
-
-std::u32string FromQt(const QString& text) {
-    const QList<uint> units = text.toUcs4();
-    return {units.begin(), units.end()};
-}
 
 }  // namespace
 
