@@ -56,6 +56,11 @@ FileWriteResult SaveClips(const std::filesystem::path& folder,
     return WriteFileAtomically(folder / kClipFileName, BuildClipFile(clips));
 }
 
+void StopStatisticsAtClose(Settings& settings, Session& session) {
+    settings.statsAtClose = false;
+    if (!session.commandLineLayout) session.settingsChanged = true;
+}
+
 SaveAtCloseResult SaveAtClose(const std::filesystem::path& folder, const Settings& settings,
                               Session& session, const ShortFormGroups& groups,
                               std::u32string& recordAsRead,

@@ -34,6 +34,11 @@ struct SizeAndPosCheck {
 SizeAndPosCheck CheckSizeAndPos(const WindowLayout& current, const WindowLayout& saved,
                                 const WindowLayout& startup, bool commandLineLayout);
 
+// The user answered No to "Show this display in future?" at close: the
+// statistics at close are off from now on, a change to save unless the
+// layout came from the command line.
+void StopStatisticsAtClose(Settings& settings, Session& session);
+
 // Whether to ask "Save changes to settings made during this session?":
 // never in protected mode; otherwise when the settings changed, or the copy
 // to MultiPaste or "Use Tabulor Only" differs from the start, or the

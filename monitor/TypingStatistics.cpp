@@ -95,6 +95,12 @@ std::u32string TypingStatistics::StatisticsText(bool withActivations, bool expan
     return text;
 }
 
+std::u32string ClosingLogText(const TypingStatistics& statistics, bool expanderEnabled,
+                              std::u32string_view activatedThisSession) {
+    return U"In" + statistics.StatisticsText(true, expanderEnabled, activatedThisSession) +
+           U"\r\rShow this display in future?";
+}
+
 std::u32string TabulorLogText(const TypingStatistics& statistics, bool expanderEnabled,
                               const VocabularyCounts& counts) {
     std::u32string text = U"So far" + statistics.StatisticsText(false, expanderEnabled, U"");

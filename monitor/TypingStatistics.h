@@ -60,6 +60,11 @@ struct VocabularyCounts {
     std::int32_t personalVocabulary = 0;
 };
 
+// The text of the "Tabulor Log" box shown at close when the statistics at
+// close are on, ending in its question.
+std::u32string ClosingLogText(const TypingStatistics& statistics, bool expanderEnabled,
+                              std::u32string_view activatedThisSession);
+
 // The text of the "Tabulor Log" message box ("Your Typing Speed" menu item).
 std::u32string TabulorLogText(const TypingStatistics& statistics, bool expanderEnabled,
                               const VocabularyCounts& counts);

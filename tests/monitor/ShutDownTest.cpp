@@ -81,6 +81,18 @@ TEST(ShutDownTest, CheckSizeAndPos) {
     }
 }
 
+TEST(ShutDownTest, NoToTheStatisticsAtCloseIsAChangeUnlessFromTheCommandLine) {
+    for (const bool commandLine : {false, true}) {
+        Settings settings;
+        settings.statsAtClose = true;
+        Session session;
+        session.commandLineLayout = commandLine;
+        StopStatisticsAtClose(settings, session);
+        EXPECT_FALSE(settings.statsAtClose);
+        EXPECT_EQ(session.settingsChanged, !commandLine);
+    }
+}
+
 TEST(ShutDownTest, SaveQuestionAndFilesToWrite) {
     struct Case {
         const char* name;

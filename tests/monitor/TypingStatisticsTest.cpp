@@ -139,6 +139,14 @@ TEST(TypingStatisticsTest, ActivatedShortFormsOnlyWhenAskedForAndPresent) {
               "Expansions: 0\r\n\r\nShort forms activated:\r\né  été");
 }
 
+TEST(TypingStatisticsTest, ClosingLog) {
+    TypingStatistics statistics;
+    TypeSteadily(statistics, 600);
+    EXPECT_EQ(Utf8(ClosingLogText(statistics, false, U"")),
+              "In this session:\r\n\r\nYour typing speed is: 60 wpm\r\n"
+              "\r\rShow this display in future?");
+}
+
 TEST(TypingStatisticsTest, TabulorLog) {
     TypingStatistics statistics;
     TypeSteadily(statistics, 600);
