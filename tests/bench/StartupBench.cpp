@@ -4,8 +4,6 @@
 // database, and for one with a database of 26,000 short forms.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,11 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "EditorBench.h"
 
 namespace {
@@ -57,11 +57,7 @@ bool TabulorShown(Display* display, Window window, int depth) {
 // program is then ended.
 double TimeToWindow(const std::string& program, Display* display) {
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    auto process = std::make_unique<e2e::ChildProcess>(program);
     double milliseconds = -1;
     while (Clock::now() - start < std::chrono::seconds(20)) {
         if (TabulorShown(display, DefaultRootWindow(display), 0)) {
@@ -70,8 +66,7 @@ double TimeToWindow(const std::string& program, Display* display) {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    process.reset();
     // Until its window is gone, so the next start is timed from scratch.
     while (TabulorShown(display, DefaultRootWindow(display), 0))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -112,7 +107,8 @@ int main() {
     if (display == nullptr) return 1;
     // Windows come and go while the tree is walked.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    const fs::path folder = fs::temp_directory_path() / ("tabulor-startup-" + std::to_string(getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("tabulor-startup-" + std::to_string(getpid()));
     setenv("TABULOR_HOME", folder.c_str(), 1);
     constexpr int kStarts = 10;
 

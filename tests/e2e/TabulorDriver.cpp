@@ -1,7 +1,5 @@
 #include "TabulorDriver.h"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -21,15 +19,11 @@ constexpr int kTwipsPerPixel = 15;
 }  // namespace
 
 TabulorDriver::TabulorDriver(EditorBench& bench) : bench_(bench) {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tabulor-driver-" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("tabulor-driver-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     setenv("TABULOR_HOME", folder_.c_str(), 1);
-    pid_ = fork();
-    if (pid_ == 0) {
-        execl(TABULOR_EXECUTABLE, TABULOR_EXECUTABLE, static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    process_ = std::make_unique<ChildProcess>(TABULOR_EXECUTABLE);
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (window_.empty()) {
         try {
@@ -45,10 +39,7 @@ TabulorDriver::TabulorDriver(EditorBench& bench) : bench_(bench) {
 }
 
 TabulorDriver::~TabulorDriver() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    process_.reset();
     std::filesystem::remove_all(folder_);
 }
 
@@ -81,8 +72,8 @@ void TabulorDriver::Click(const std::string& control) const {
             y + height - (kInnerHeight - rect.top - rect.height / 2) / kTwipsPerPixel;
         // Not --sync: it waits for a movement, and there is none when the
         // pointer is on the button already.
-        bench_.Run("xdotool mousemove " + std::to_string(clickX) + " " +
-                   std::to_string(clickY) + " click 1");
+        bench_.Run("xdotool mousemove " + std::to_string(clickX) + " " + std::to_string(clickY) +
+                   " click 1");
         return;
     }
     throw std::runtime_error("no control " + control);

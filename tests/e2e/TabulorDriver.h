@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "ChildProcess.h"
 #include "EditorBench.h"
 
 namespace e2e {
@@ -22,7 +24,7 @@ class TabulorDriver {
     TabulorDriver& operator=(const TabulorDriver&) = delete;
 
     const std::string& Window() const { return window_; }
-    pid_t Pid() const { return pid_; }
+    pid_t Pid() const { return process_->Pid(); }
     const std::filesystem::path& DataFolder() const { return folder_; }
 
     // A left click with the pointer at the middle of the main window's
@@ -40,7 +42,7 @@ class TabulorDriver {
   private:
     EditorBench& bench_;
     std::filesystem::path folder_;
-    pid_t pid_ = -1;
+    std::unique_ptr<ChildProcess> process_;
     std::string window_;
 };
 

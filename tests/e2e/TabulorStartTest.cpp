@@ -2,18 +2,16 @@
 // folder and shows the main window on top; a second start brings the first
 // one back and ends; closing the window writes the files.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "EditorBench.h"
 
 namespace e2e {
@@ -28,43 +26,6 @@ std::string ReadFile(const fs::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// A started program, killed at the end unless it ended itself.
-class Process {
-  public:
-    explicit Process(const std::string& program) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Process() {
-        if (pid_ > 0 && !exitCode_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-
-    // The exit code once it has ended within the limit.
-    std::optional<int> WaitForExit(std::chrono::milliseconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!exitCode_ && std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_)
-                exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            else
-                std::this_thread::sleep_for(20ms);
-        }
-        return exitCode_;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    std::optional<int> exitCode_;
-};
 
 class TabulorStart : public testing::Test {
   protected:
@@ -109,7 +70,7 @@ class TabulorStart : public testing::Test {
 };
 
 TEST_F(TabulorStart, FirstStartSecondStartAndClose) {
-    Process first(TABULOR_EXECUTABLE);
+    ChildProcess first(TABULOR_EXECUTABLE);
     const std::string window = MainWindow();
     for (const char* file : {"KShForms.dta", "TBClips.dta", "TBTips.txt", "VXDict.txt",
                              "help/TabulorHelp.html", "help/TBHelp.html"})
@@ -121,7 +82,7 @@ TEST_F(TabulorStart, FirstStartSecondStartAndClose) {
     // A second start shows the first copy's window again and ends.
     bench_.Run("xdotool windowminimize --sync " + window);
     {
-        Process second(TABULOR_EXECUTABLE);
+        ChildProcess second(TABULOR_EXECUTABLE);
         EXPECT_EQ(second.WaitForExit(10s), 0);
     }
     WaitFor("xprop -id " + window + " _NET_WM_STATE | grep -v _NET_WM_STATE_HIDDEN");
@@ -129,7 +90,8 @@ TEST_F(TabulorStart, FirstStartSecondStartAndClose) {
 
     // File > the precision calculator (after the text editor) starts the one
     // beside Tabulor.
-    bench_.Run("xdotool windowactivate --sync " + window + " key --clearmodifiers alt+f Down Return");
+    bench_.Run("xdotool windowactivate --sync " + window +
+               " key --clearmodifiers alt+f Down Return");
     const std::string deepfig = WaitFor("xdotool search --onlyvisible --name '^Deepfig'");
     bench_.Run("xdotool windowclose " + deepfig.substr(0, deepfig.find('\n')));
 
@@ -142,7 +104,7 @@ TEST_F(TabulorStart, FirstStartSecondStartAndClose) {
     // The clips read at start are written back at every close, in the
     // file's own line ends.
     std::ofstream(folder_ / "TBClips.dta", std::ios::binary) << "Clips::first|#|sec\nond|#|\n";
-    Process again(TABULOR_EXECUTABLE);
+    ChildProcess again(TABULOR_EXECUTABLE);
     bench_.Run("xdotool windowactivate --sync " + MainWindow() + " key --clearmodifiers alt+F4");
     EXPECT_EQ(again.WaitForExit(10s), 0);
     EXPECT_EQ(ReadFile(folder_ / "TBClips.dta"), "Clips::first|#|sec\r\nond|#|\r\n");
@@ -150,7 +112,7 @@ TEST_F(TabulorStart, FirstStartSecondStartAndClose) {
 
 TEST_F(TabulorStart, MovedWindowIsSavedAfterTheQuestion) {
     {
-        Process tabulor(TABULOR_EXECUTABLE);
+        ChildProcess tabulor(TABULOR_EXECUTABLE);
         const std::string window = MainWindow();
         bench_.Run("xdotool windowmove --sync " + window + " 100 120");
         bench_.Run("xdotool windowactivate --sync " + window + " key --clearmodifiers alt+F4");
@@ -167,7 +129,7 @@ TEST_F(TabulorStart, MovedWindowIsSavedAfterTheQuestion) {
     EXPECT_NEAR(top, 120 * 15, 40 * 15);
 
     // Started again, it comes up where it was left.
-    Process again(TABULOR_EXECUTABLE);
+    ChildProcess again(TABULOR_EXECUTABLE);
     const std::string window = MainWindow();
     const std::string geometry = WaitFor("xdotool getwindowgeometry " + window);
     EXPECT_NE(geometry.find("Position: "), std::string::npos);
