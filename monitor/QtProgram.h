@@ -82,8 +82,6 @@ class TabulorProgram : public QObject {
     bool CloseRequested();
     void SaveShortFormsNow(bool withSettings);
     std::u32string StatisticsLog() const;
-    std::int32_t ScreenWidthTwips() const;
-    std::int32_t ScreenHeightTwips() const;
 
     std::vector<std::string> arguments_;
     DesktopFactory makeDesktop_;

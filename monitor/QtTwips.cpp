@@ -1,5 +1,7 @@
 #include "monitor/QtTwips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -24,6 +26,14 @@ std::int32_t PixelsToTwips(int pixels, const QWidget& widget) {
 QRect TwipsToPixels(const TwipRect& twips, const QWidget& widget) {
     return {TwipsToPixels(twips.left, widget), TwipsToPixels(twips.top, widget),
             TwipsToPixels(twips.width, widget), TwipsToPixels(twips.height, widget)};
+}
+
+ScreenTwips PrimaryScreenTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {PixelsToTwips(1024, 96.0), PixelsToTwips(768, 96.0)};
+    const double dpi = screen->logicalDotsPerInchX();
+    return {PixelsToTwips(screen->geometry().width(), dpi),
+            PixelsToTwips(screen->geometry().height(), dpi)};
 }
 
 QColor ColourFromRgb(std::int32_t rgb) {

@@ -22,6 +22,13 @@ int TwipsToPixels(std::int32_t twips, const QWidget& widget);
 std::int32_t PixelsToTwips(int pixels, const QWidget& widget);
 QRect TwipsToPixels(const TwipRect& twips, const QWidget& widget);
 
+// The primary screen's size in twips (1024 x 768 pixels when there is none).
+struct ScreenTwips {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+ScreenTwips PrimaryScreenTwips();
+
 // A colour of the settings record: red in the low byte, then green and blue.
 QColor ColourFromRgb(std::int32_t rgb);
 

@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QUrl>
 #include <utility>
@@ -295,14 +294,9 @@ WindowLayout frmKeyloom::CurrentWindowLayout() const {
             PixelsToTwips(width(), *this)};
 }
 
-std::int32_t frmKeyloom::ScreenWidthTwips() const {
-    const QScreen* current = screen();
-    return current == nullptr ? 0 : PixelsToTwips(current->geometry().width(), *this);
-}
-
 void frmKeyloom::ChooseOption(OptionItem item) {
     const OptionEffects effects =
-        ApplyOption(item, settings_, session_, OptionContext{ScreenWidthTwips()});
+        ApplyOption(item, settings_, session_, OptionContext{PrimaryScreenTwips().width});
     if (effects.emptyPanelText) panel_.SetText(U"");
     if (effects.forgetLetterPresses && hooks_.forgetLetterPresses) hooks_.forgetLetterPresses();
     if (effects.panel == PanelChange::kShow) panel_.ShowPanel();

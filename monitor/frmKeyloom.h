@@ -100,7 +100,6 @@ class frmKeyloom : public QMainWindow {
     void StartPrecisionCalculator();
     void OpenHelpFile(const char* name);
     void About();
-    std::int32_t ScreenWidthTwips() const;
 
     Settings& settings_;
     Session& session_;
